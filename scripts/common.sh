@@ -1,0 +1,38 @@
+# Shared by the scripts: installs what is missing and builds into build/.
+# Sourced, not run.
+
+HALVEX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+HALVEX_BUILD=${HALVEX_BUILD:-$HALVEX_ROOT/build}
+HALVEX_JOBS=${HALVEX_JOBS:-$(nproc 2>/dev/null || echo 2)}
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+# Installs the packages of scripts/packages that are not installed yet; does nothing when all are.
+install_missing_packages() {
+    local wanted missing=()
+    wanted=$(grep -v '^#' "$HALVEX_ROOT/scripts/packages" | grep -v '^$')
+    for pkg in $wanted; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# configure_and_build BUILD_DIR [cmake options...]
+configure_and_build() {
+    local dir=$1
+    shift
+    cmake -S "$HALVEX_ROOT" -B "$dir" "$@" >/dev/null
+    cmake --build "$dir" -j "$HALVEX_JOBS"
+}
