@@ -1,0 +1,329 @@
+#include "auditdownload.h"
+
+#include "operationreport.h"
+#include "securitycodeformat.h"
+
+#include "audit/auditdocument.h"
+#include "link/devicelink.h"
+#include "link/linktransport.h"
+#include "link/lockbus.h"
+#include "link/lockcommands.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kMaximumEvents[] = {15000, 12000, 8500, 8500};
+constexpr quint8 kFamilyCodes[] = {FamilyOstrel, FamilyPavora, FamilyKelvra, FamilyKelvraTwoUser};
+constexpr quint8 kOstrelCode = FamilyOstrel;
+// An Ostrel installation whose keypad does not take its own code may be a Kelvra one.
+constexpr quint8 kOstrelFallbackCode = FamilyKelvra;
+
+constexpr LinkSpeed kContactSpeeds[] = {LinkSpeed::Bus9600, LinkSpeed::Bus2400};
+constexpr int kWakeUpPauseMs = 100;
+
+constexpr int kIdentifyRetries = 8;
+constexpr int kBlockRetries = 2;
+constexpr int kEventRetries = 8;
+
+// Progress reports beyond the events themselves.
+constexpr int kExtraProgressSteps = 5;
+
+constexpr int kDateBytes = 6;
+constexpr int kIdentificationOffset = 6;
+constexpr int kLockInfoOffset = 38;
+constexpr int kLockInfoReplyStart = 8;
+
+constexpr int kReplyCapacity = 512;
+
+constexpr quint8 kErrorStatus = 0x16;
+constexpr quint8 kUnsupportedCommand = 0x8A;
+constexpr int kFirmwareMajorByte = 6;
+// Keypads up to this firmware major keep their identification area behind the wrapping.
+constexpr quint8 kLastWrappedMajor = 2;
+
+constexpr quint8 kNoEvents = 0x80;
+constexpr quint8 kSet6DConfirmation = 0xAC;
+constexpr quint8 kSet6EConfirmation = 0xAD;
+constexpr int kEventDataStart = 2;
+
+constexpr quint8 kWrapKeyEcho = 0xA2;
+constexpr int kWrapKeyStart = 3;
+constexpr quint8 kSecureReadEcho = 0xB4;
+constexpr int kSecureDataStart = 7;
+constexpr int kPlainDataStart = 3;
+
+const char kContext[] = "DownloadAuditWorker";
+const char kDownloading[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Downloading audit...");
+const char kUnableToOpen[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Unable to open USB interface");
+const char kNoAnswerKeypad[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "No answer from keypad");
+const char kNoAnswerLock[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "No answer from lock");
+const char kCodesNotSet[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Interface codes are not set");
+const char kDone[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Done");
+
+bool validFamily(int family)
+{
+    return family >= AuditDownload::Ostrel && family <= AuditDownload::KelvraTwoUser;
+}
+
+} // namespace
+
+AuditDownload::AuditDownload(DeviceLink *link, quint8 *deviceAudit, quint8 *deviceInfo,
+                             quint8 target, int eventCount, int family,
+                             const SecurityCodes *codes, const std::atomic<bool> *stop,
+                             OperationReport *report)
+    : m_link(link)
+    , m_deviceAudit(deviceAudit)
+    , m_deviceInfo(deviceInfo)
+    , m_target(target)
+    , m_eventCount(effectiveEventCount(family, target, eventCount))
+    , m_familyCode(familyCodeOf(family))
+    , m_stop(stop)
+    , m_report(report)
+{
+    if (codes)
+        m_codes = *codes;
+}
+
+AuditDownload::~AuditDownload()
+{
+    if (m_codes)
+        SecurityCodeFormat::wipe(&*m_codes);
+}
+
+quint8 AuditDownload::familyCodeOf(int family)
+{
+    return kFamilyCodes[validFamily(family) ? family : Ostrel];
+}
+
+int AuditDownload::effectiveEventCount(int family, quint8 target, int count)
+{
+    const int maximum = target == KEYPAD_ADDRESS ? kKeypadMaximumEvents
+                                                 : kMaximumEvents[validFamily(family) ? family : Ostrel];
+    return (count < 1 || count > maximum) ? maximum : count;
+}
+
+QString AuditDownload::text(const char *message) const
+{
+    return QCoreApplication::translate(kContext, message);
+}
+
+void AuditDownload::fail(const char *message)
+{
+    closeLink(*m_link);
+    m_report->errorCritical(text(message));
+}
+
+bool AuditDownload::run()
+{
+    m_eventsRead = 0;
+    m_progressStep = 0;
+    writeDownloadTime();
+    if (!contact())
+        return false;
+    if (!progressStep() || !progressStep())
+        return false;
+    if (!readIdentificationArea())
+        return false;
+    if (m_target != KEYPAD_ADDRESS && !readLockInformation())
+        return false;
+    if (!readEvents())
+        return false;
+    closeLink(*m_link);
+    m_report->errorInformation(text(kDone));
+    return true;
+}
+
+void AuditDownload::writeDownloadTime()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate date = now.date();
+    const QTime time = now.time();
+    // (year + 48) mod 256 equals year - 2000 for the years a byte can hold.
+    m_deviceInfo[0] = quint8((date.year() + 48) % 256);
+    m_deviceInfo[1] = quint8(date.month());
+    m_deviceInfo[2] = quint8(date.day());
+    m_deviceInfo[3] = quint8(time.hour());
+    m_deviceInfo[4] = quint8(time.minute());
+    m_deviceInfo[5] = quint8(time.second());
+    static_assert(kDateBytes == kIdentificationOffset, "the date precedes the identification area");
+}
+
+bool AuditDownload::contact()
+{
+    const quint8 requestedCode = m_familyCode;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const LinkSpeed speed = kContactSpeeds[attempt];
+        m_familyCode = requestedCode;
+        if (!openLink(*m_link, speed)) {
+            m_report->errorCritical(text(kUnableToOpen));
+            return false;
+        }
+        m_report->setProgress(false);
+        m_report->updateProgress(0);
+        m_report->setText(text(kDownloading), false);
+        if (m_stop->load()) {
+            closeLink(*m_link);
+            return false;
+        }
+        sendWakeUp(*m_link);
+        QThread::msleep(kWakeUpPauseMs);
+        if (identify()) {
+            m_speed = speed;
+            return true;
+        }
+        closeLink(*m_link);
+    }
+    m_report->errorCritical(text(kNoAnswerKeypad));
+    return false;
+}
+
+bool AuditDownload::identify()
+{
+    quint8 reply[kReplyCapacity] = {};
+    if (m_familyCode != kOstrelCode) {
+        m_secureRead = true;
+        return identifyDevice(*m_link, reply, sizeof reply, m_target, m_familyCode, kIdentifyRetries) > 0;
+    }
+    int length = identifyDevice(*m_link, reply, sizeof reply, m_target, m_familyCode, kIdentifyRetries);
+    if (length < 1) {
+        m_familyCode = kOstrelFallbackCode;
+        length = identifyDevice(*m_link, reply, sizeof reply, m_target, m_familyCode, kIdentifyRetries);
+        if (length < 1)
+            return false;
+    }
+    const bool unsupported = length >= 3 && reply[0] == quint8(m_target + kReplyAddressFlag)
+                             && reply[1] == kErrorStatus && reply[2] == kUnsupportedCommand;
+    const bool oldKeypad = m_target == KEYPAD_ADDRESS && length > kFirmwareMajorByte
+                           && reply[kFirmwareMajorByte] <= kLastWrappedMajor;
+    m_secureRead = unsupported || oldKeypad;
+    return true;
+}
+
+bool AuditDownload::progressStep()
+{
+    ++m_progressStep;
+    m_report->setProgress(true);
+    m_report->updateProgress(100 * m_progressStep / (m_eventCount + kExtraProgressSteps));
+    m_report->setText(text(kDownloading), false);
+    if (m_stop->load()) {
+        closeLink(*m_link);
+        return false;
+    }
+    return true;
+}
+
+bool AuditDownload::readIdentificationArea()
+{
+    quint8 reply[kReplyCapacity] = {};
+    if (!m_secureRead) {
+        const int length = readMemory(*m_link, reply, sizeof reply, kIdentificationArea, 0,
+                                      kIdentificationAreaSize, m_familyCode, kBlockRetries);
+        if (length >= kPlainDataStart + kIdentificationAreaSize)
+            std::memcpy(m_deviceInfo + kIdentificationOffset, reply + kPlainDataStart, kIdentificationAreaSize);
+        return true;
+    }
+    if (!m_codes) {
+        fail(kCodesNotSet);
+        return false;
+    }
+    const int keyLength = readWrapKey(*m_link, reply, sizeof reply, m_familyCode, kBlockRetries);
+    if (keyLength < kWrapKeyStart + int(sizeof(WrapKey)) || reply[2] != kWrapKeyEcho)
+        return true;
+    WrapKey wrapKey;
+    std::copy_n(reply + kWrapKeyStart, wrapKey.size(), wrapKey.begin());
+    if (!progressStep())
+        return false;
+    std::memset(reply, 0, sizeof reply);
+    const int length = secureReadMemory(*m_link, reply, sizeof reply, *m_codes, wrapKey,
+                                        quint8(kIdentificationArea), 0, kIdentificationAreaSize,
+                                        m_familyCode, m_speed, kBlockRetries);
+    if (length < 1 || reply[2] != kSecureReadEcho) {
+        fail(kNoAnswerKeypad);
+        return false;
+    }
+    std::memcpy(m_deviceInfo + kIdentificationOffset, reply + kSecureDataStart, kIdentificationAreaSize);
+    return true;
+}
+
+bool AuditDownload::readLockInformation()
+{
+    if (!progressStep())
+        return false;
+    quint8 reply[kReplyCapacity] = {};
+    const int length = readLockInfo(*m_link, reply, sizeof reply, m_target, m_familyCode, kBlockRetries);
+    if (length < 1) {
+        fail(kNoAnswerLock);
+        return false;
+    }
+    const int available = std::max(0, length - kLockInfoReplyStart);
+    const int count = std::min(available, AuditDocument::kDeviceInfoSize - kLockInfoOffset);
+    std::memcpy(m_deviceInfo + kLockInfoOffset, reply + kLockInfoReplyStart, size_t(count));
+    return true;
+}
+
+void AuditDownload::storeEvent(int index, const quint8 *reply)
+{
+    std::memcpy(m_deviceAudit + index * kEventRecordSize, reply + kEventDataStart, kEventRecordSize);
+    m_eventsRead = index + 1;
+}
+
+bool AuditDownload::readEvents()
+{
+    if (!progressStep())
+        return false;
+    quint8 reply[kReplyCapacity] = {};
+    EventSet set = EventSet::Set2D8D;
+    int length = 0;
+    if (m_target == KEYPAD_ADDRESS) {
+        length = readFirstEvent2D(*m_link, reply, sizeof reply, KEYPAD_ADDRESS, m_familyCode, kEventRetries);
+    } else if (readFirstEvent6E(*m_link, reply, sizeof reply, m_target, m_familyCode, kEventRetries) > 1
+               && reply[1] == kSet6EConfirmation) {
+        set = EventSet::Set6E7E;
+        length = kEventDataStart + kEventRecordSize;
+    } else if (readFirstEvent6D(*m_link, reply, sizeof reply, m_target, m_familyCode, kEventRetries) > 1
+               && reply[1] == kSet6DConfirmation) {
+        set = EventSet::Set6D7D;
+        length = kEventDataStart + kEventRecordSize;
+    } else {
+        length = readFirstEvent2D(*m_link, reply, sizeof reply, m_target, m_familyCode, kEventRetries);
+    }
+    if (length < 1) {
+        fail(kNoAnswerLock);
+        return false;
+    }
+    if (set == EventSet::Set2D8D && length > 1 && reply[1] == kNoEvents)
+        return true;
+    storeEvent(0, reply);
+
+    for (int i = 1;; ++i) {
+        if (!progressStep())
+            return false;
+        if (i >= m_eventCount)
+            return true;
+        std::memset(reply, 0, sizeof reply);
+        switch (set) {
+        case EventSet::Set2D8D:
+            length = readNextEvent8D(*m_link, reply, sizeof reply, m_target, m_familyCode, kEventRetries);
+            break;
+        case EventSet::Set6D7D:
+            length = readNextEvent7D(*m_link, reply, sizeof reply, m_target, m_familyCode, kEventRetries);
+            break;
+        case EventSet::Set6E7E:
+            length = readNextEvent7E(*m_link, reply, sizeof reply, m_target, m_familyCode, kEventRetries);
+            break;
+        }
+        if (length < 1) {
+            fail(m_target == KEYPAD_ADDRESS ? kNoAnswerKeypad : kNoAnswerLock);
+            return false;
+        }
+        if (length > 1 && reply[1] == kNoEvents)
+            return true;
+        storeEvent(i, reply);
+    }
+}

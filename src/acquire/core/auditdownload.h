@@ -1,0 +1,78 @@
+#pragma once
+
+#include "link/devicelink.h"
+#include "link/securitycodes.h"
+
+#include <QtGlobal>
+
+#include <atomic>
+#include <optional>
+
+class OperationReport;
+
+// Downloads the audit trail of the keypad or of one lock into the document's buffers: contact
+// at 9600 then 2400 baud, the keypad's identification area (plainly or through the interface's
+// wrapping), the lock's information block, then the events one request at a time. No widgets:
+// the GUI worker and the command-line tool both drive it.
+class AuditDownload
+{
+public:
+    // Model families as the download menu numbers them.
+    enum Family { Ostrel = 0, Pavora = 1, Kelvra = 2, KelvraTwoUser = 3 };
+
+    static constexpr int kKeypadMaximumEvents = 250;
+    static constexpr int kEventRecordSize = 8;
+    static constexpr quint16 kIdentificationArea = 0xF0;
+    static constexpr quint8 kIdentificationAreaSize = 32;
+
+    // deviceAudit must hold AuditDocument::kDeviceAuditSize bytes, deviceInfo
+    // AuditDocument::kDeviceInfoSize. codes is null when none are set; a download that needs the
+    // wrapped read then stops. stop is read between steps; report receives every message.
+    AuditDownload(DeviceLink *link, quint8 *deviceAudit, quint8 *deviceInfo, quint8 target,
+                  int eventCount, int family, const SecurityCodes *codes,
+                  const std::atomic<bool> *stop, OperationReport *report);
+    ~AuditDownload();
+
+    // Runs the whole download; true when it ended with "Done". Every failure has been reported
+    // (or the run was cancelled) when it returns false. The link is closed in every case.
+    bool run();
+
+    static quint8 familyCodeOf(int family);
+    // The number of events a request for count events actually asks for.
+    static int effectiveEventCount(int family, quint8 target, int count);
+
+    quint8 familyCode() const { return m_familyCode; }
+    int eventCount() const { return m_eventCount; }
+    int eventsRead() const { return m_eventsRead; }
+    bool usedSecureRead() const { return m_secureRead; }
+    LinkSpeed linkSpeed() const { return m_speed; }
+
+private:
+    enum class EventSet { Set2D8D, Set6D7D, Set6E7E };
+
+    bool contact();
+    bool identify();
+    bool readIdentificationArea();
+    bool readLockInformation();
+    bool readEvents();
+    bool progressStep();
+    void storeEvent(int index, const quint8 *reply);
+    void writeDownloadTime();
+    void fail(const char *message);
+    QString text(const char *message) const;
+
+    DeviceLink *m_link;
+    quint8 *m_deviceAudit;
+    quint8 *m_deviceInfo;
+    quint8 m_target;
+    int m_eventCount;
+    quint8 m_familyCode;
+    std::optional<SecurityCodes> m_codes;
+    const std::atomic<bool> *m_stop;
+    OperationReport *m_report;
+
+    LinkSpeed m_speed = LinkSpeed::Bus9600;
+    bool m_secureRead = false;
+    int m_progressStep = 0;
+    int m_eventsRead = 0;
+};
