@@ -2,6 +2,8 @@
 
 #include "acquire/core/operationreport.h"
 
+#include <QObject>
+
 // Turns the reports of a device operation into the signals of its worker. Any worker class
 // declaring the usual signal set can use it; the signals then reach the dialog queued, on the
 // GUI thread.
