@@ -1,6 +1,5 @@
 #include "operationmessages.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -11,10 +10,8 @@ OperationMessages::Sink &installedSink()
     return sink;
 }
 
-QString title()
-{
-    return QCoreApplication::translate("MainWindow", "Quorvane Halvex Audit");
-}
+// The application's name, the same in every language.
+const QString kTitle = QStringLiteral("Quorvane Halvex Audit");
 
 } // namespace
 
@@ -23,7 +20,7 @@ void OperationMessages::critical(QWidget *parent, const QString &text)
     if (installedSink())
         installedSink()(Kind::Critical, parent, text);
     else
-        QMessageBox::critical(parent, title(), text, QMessageBox::Ok);
+        QMessageBox::critical(parent, kTitle, text, QMessageBox::Ok);
 }
 
 void OperationMessages::information(QWidget *parent, const QString &text)
@@ -31,7 +28,7 @@ void OperationMessages::information(QWidget *parent, const QString &text)
     if (installedSink())
         installedSink()(Kind::Information, parent, text);
     else
-        QMessageBox::information(parent, title(), text, QMessageBox::Ok);
+        QMessageBox::information(parent, kTitle, text, QMessageBox::Ok);
 }
 
 void OperationMessages::setSink(Sink sink)

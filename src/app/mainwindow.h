@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audit/auditdocument.h"
+#include "link/devicelink.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -165,4 +166,19 @@ private:
     bool filtersBuilt = false;
 
     const QString appTitle = QStringLiteral("Quorvane Halvex Audit");
+
+    // Interface selector and audit downloads (mainwindow_devices.cpp, mainwindow_download.cpp).
+public:
+    // The interfaces found by the last enumeration, in the order of the combo box items.
+    DeviceLinkList interfaceList;
+
+    // The check every device command begins with: refreshes the interface list and shows
+    // "Unable to find any USB interface" when it is empty. False means: stop the command.
+    bool checkInterface();
+    // The record of the combo box's current item; null when there is none.
+    DeviceLink *selectedInterface();
+
+private:
+    // The four audit download entries differ only in the model family they pass on.
+    void downloadAudit(int family);
 };

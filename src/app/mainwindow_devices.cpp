@@ -1,14 +1,49 @@
 #include "mainwindow.h"
+#include "ui_mainwindow.h"
 
-void MainWindow::enumerateInterfaces() {}
-void MainWindow::fillInterfaceComboBox() {}
-void MainWindow::on_buttonRefresh_clicked() {}
+#include "acquire/operationmessages.h"
+#include "link/linktransport.h"
+
+void MainWindow::enumerateInterfaces()
+{
+    ::enumerateInterfaces(interfaceList);
+}
+
+void MainWindow::fillInterfaceComboBox()
+{
+    for (const DeviceLink &link : interfaceList)
+        ui->comboBox->addItem(linkItemText(link));
+}
+
+void MainWindow::on_buttonRefresh_clicked()
+{
+    enumerateInterfaces();
+    ui->comboBox->clear();
+    fillInterfaceComboBox();
+    if (ui->comboBox->count() > 0)
+        ui->comboBox->setCurrentIndex(0);
+}
+
+bool MainWindow::checkInterface()
+{
+    on_buttonRefresh_clicked();
+    if (interfaceList.empty()) {
+        OperationMessages::critical(this, tr("Unable to find any USB interface"));
+        return false;
+    }
+    return true;
+}
+
+DeviceLink *MainWindow::selectedInterface()
+{
+    const int index = ui->comboBox->currentIndex();
+    if (index < 0 || index >= int(interfaceList.size()))
+        return nullptr;
+    return &interfaceList[size_t(index)];
+}
+
 void MainWindow::onPavoAudit(int) {}
 void MainWindow::onKelvAudit() {}
-void MainWindow::onKelv2AuditDl() {}
-void MainWindow::onKelvAuditDl() {}
-void MainWindow::onPavoAuditDl() {}
-void MainWindow::onOstrAuditDl() {}
 void MainWindow::onTimeLock() {}
 void MainWindow::onLogDl() {}
 void MainWindow::on_toolButton_2_clicked() {}
