@@ -1,0 +1,135 @@
+#pragma once
+
+// A simulated installation behind the same transport seam the application uses: either as a
+// device of the USB bridge, or as the interface box on a pseudo-terminal listed as a serial port.
+
+#include "link/linktransport.h"
+#include "link/securitycodes.h"
+#include "link/serialportprovider.h"
+#include "link/usbbridge.h"
+#include "sim/ptyinterface.h"
+#include "sim/simbuilder.h"
+#include "sim/simulatedbridge.h"
+
+#include <QSerialPort>
+
+#include <algorithm>
+#include <memory>
+
+enum class SimTransport { UsbBridge, Serial };
+
+// Lists the given ports, as the system would list the box's port.
+class ListedPorts : public SerialPortProvider
+{
+public:
+    QVector<SerialPortEntry> entries;
+
+    QVector<SerialPortEntry> availablePorts() const override { return entries; }
+    std::unique_ptr<QSerialPort> createPort(const QString &portName) const override
+    {
+        return std::make_unique<QSerialPort>(portName);
+    }
+};
+
+class SimulatedSite
+{
+public:
+    // timeScale 0: devices answer at once; 1: at the speed of the line.
+    explicit SimulatedSite(SimTransport transport, double timeScale = 0)
+        : m_transport(transport), m_installation(std::make_shared<SimInstallation>())
+    {
+        SimTiming timing;
+        timing.timeScale = timeScale;
+        timing.latencyMs = timeScale > 0 ? timing.latencyMs : 0;
+        m_installation->setTiming(timing);
+        m_installation->interfaceBox().firmwareMajor = 1;
+        m_installation->interfaceBox().firmwareMinor = 5;
+        m_installation->interfaceBox().accessCode = secrets.accessCode;
+    }
+
+    ~SimulatedSite()
+    {
+        setUsbBridge(nullptr);
+        setSerialPortProvider(nullptr);
+        if (m_pty)
+            m_pty->stop();
+    }
+
+    SimInstallation &installation() { return *m_installation; }
+    SimTransport transport() const { return m_transport; }
+
+    SimKeypad &addKeypad(const SimKeypadSetup &setup) { return ::addKeypad(*m_installation, setup, secrets); }
+    SimLock &addLock(const SimLockSetup &setup) { return ::addLock(*m_installation, setup); }
+
+    // Puts the box behind the transport. Call once the devices are added.
+    bool plugIn()
+    {
+        if (m_transport == SimTransport::UsbBridge) {
+            m_bridge.addInterface(m_installation);
+            setUsbBridge(&m_bridge);
+            setSerialPortProvider(&m_noPorts);
+            return true;
+        }
+        m_pty = std::make_unique<PtyInterface>(m_installation);
+        if (!m_pty->start())
+            return false;
+        m_ports.entries = {{m_pty->slavePath(), true, PtyInterface::kProductIdentifier}};
+        setUsbBridge(&m_noDevices);
+        setSerialPortProvider(&m_ports);
+        return true;
+    }
+
+    // The box vanishes from the computer.
+    void unplug()
+    {
+        if (m_transport == SimTransport::UsbBridge)
+            m_bridge.unplug(0);
+        else
+            m_pty->unplug();
+    }
+
+    // The codes that match the simulated box and keypads.
+    SecurityCodes codes() const
+    {
+        SecurityCodes codes;
+        std::copy_n(secrets.accessCode.constData(), codes.interfaceAccess.size(), codes.interfaceAccess.begin());
+        std::copy_n(secrets.ostrelCode.constData(), codes.ostrelIdentification.size(), codes.ostrelIdentification.begin());
+        std::copy_n(secrets.otherCode.constData(), codes.otherIdentification.size(), codes.otherIdentification.begin());
+        return codes;
+    }
+
+    // Bus frames with the given command sent to target that reached it.
+    int framesTo(int target, quint8 command) const
+    {
+        const auto log = m_installation->frameLog();
+        return int(std::count_if(log.begin(), log.end(), [&](const SimFrameRecord &record) {
+            return record.target == target && record.frame.size() > 2 && quint8(record.frame.at(2)) == command;
+        }));
+    }
+
+    // Frames of the box's own with the given command.
+    int interfaceFrames(quint8 command) const
+    {
+        const auto log = m_installation->frameLog();
+        return int(std::count_if(log.begin(), log.end(), [&](const SimFrameRecord &record) {
+            return record.target == SimFault::kInterfaceTarget && record.frame.size() > 1
+                   && quint8(record.frame.at(1)) == command;
+        }));
+    }
+
+    SimSecrets secrets;
+
+private:
+    SimTransport m_transport;
+    std::shared_ptr<SimInstallation> m_installation;
+    SimulatedBridge m_bridge;
+    SimulatedBridge m_noDevices;
+    ListedPorts m_ports;
+    ListedPorts m_noPorts;
+    std::unique_ptr<PtyInterface> m_pty;
+};
+
+inline const char *transportName(SimTransport transport)
+{
+    return transport == SimTransport::UsbBridge ? "usb" : "serial";
+}

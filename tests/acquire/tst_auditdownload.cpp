@@ -1,0 +1,572 @@
+#include "simulatedsite.h"
+
+#include "acquire/core/auditdownload.h"
+#include "acquire/core/operationreport.h"
+#include "audit/auditdocument.h"
+
+#include <QtTest>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(SimTransport)
+
+namespace {
+
+constexpr quint8 kKeypad = 0x7E;
+
+// Everything a download reported, in order.
+class RecordingReport : public OperationReport
+{
+public:
+    QStringList critical;
+    QStringList information;
+    QStringList texts;
+    QVector<int> progress;
+    // Called after each progress value; lets a test press Cancel at a chosen moment.
+    std::function<void(int reports)> onProgress;
+
+    void setProgress(bool) override {}
+    void updateProgress(int percent) override
+    {
+        progress << percent;
+        if (onProgress)
+            onProgress(progress.size());
+    }
+    void setText(const QString &message, bool) override { texts << message; }
+    void errorCritical(const QString &message) override { critical << message; }
+    void errorInformation(const QString &message) override { information << message; }
+};
+
+struct Run
+{
+    bool done = false;
+    RecordingReport report;
+    std::unique_ptr<AuditDocument> document = std::make_unique<AuditDocument>();
+    quint8 familyCode = 0;
+    int eventsRead = 0;
+    bool secure = false;
+    LinkSpeed speed = LinkSpeed::Bus9600;
+};
+
+// Enumerates the interfaces like the window does and downloads from the first one.
+void download(Run &run, quint8 target, int count, int family, const SecurityCodes *codes,
+              std::atomic<bool> *stop = nullptr, const std::function<void()> &beforeRun = {})
+{
+    DeviceLinkList links;
+    enumerateInterfaces(links);
+    QCOMPARE(int(links.size()), 1);
+    std::atomic<bool> noStop{false};
+    AuditDownload download(&links.front(), run.document->deviceAudit.data(), run.document->deviceInfo.data(),
+                           target, count, family, codes, stop ? stop : &noStop, &run.report);
+    if (beforeRun)
+        beforeRun();
+    run.done = download.run();
+    run.familyCode = download.familyCode();
+    run.eventsRead = download.eventsRead();
+    run.secure = download.usedSecureRead();
+    run.speed = download.linkSpeed();
+    QVERIFY(!links.front().usbHandle);
+    QVERIFY(!links.front().serialPort || !links.front().serialPort->isOpen());
+}
+
+QByteArray auditBytes(const Run &run, int events)
+{
+    return QByteArray(reinterpret_cast<const char *>(run.document->deviceAudit.data()),
+                      events * AuditDownload::kEventRecordSize);
+}
+
+QByteArray infoBytes(const Run &run, int from, int size)
+{
+    return QByteArray(reinterpret_cast<const char *>(run.document->deviceInfo.data()) + from, size);
+}
+
+void addTransports()
+{
+    QTest::addColumn<SimTransport>("transport");
+}
+
+} // namespace
+
+class TestAuditDownload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void effectiveCount_data();
+    void effectiveCount();
+    void downloadsWhatTheDeviceHolds_data();
+    void downloadsWhatTheDeviceHolds();
+    void identificationReadFollowsFirmware_data();
+    void identificationReadFollowsFirmware();
+    void answersOnlyAt2400_data();
+    void answersOnlyAt2400();
+    void ostrelKeypadAnsweringOnlyKelvraCode();
+    void lockWithoutEventsInAnySet();
+    void countOneSendsNoNextRequest();
+    void keypadCountIsCappedAt250();
+    void countZeroReadsToTheEndMarker();
+    void cancelDuringEvents();
+    void failures_data();
+    void failures();
+    void wrapKeyFailureIsSkipped();
+    void missingCodesStopASecureRead();
+    void missingCodesDoNotMatterForAPlainRead();
+    void downloadTimeIsTheComputerClock();
+};
+
+void TestAuditDownload::effectiveCount_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("ostrel lock all") << 0 << 1 << 0 << 15000;
+    QTest::newRow("pavora lock all") << 1 << 2 << 0 << 12000;
+    QTest::newRow("kelvra lock all") << 2 << 1 << 0 << 8500;
+    QTest::newRow("kelvra 2 lock too many") << 3 << 1 << 8501 << 8500;
+    QTest::newRow("ostrel lock negative") << 0 << 5 << -3 << 15000;
+    QTest::newRow("ostrel lock some") << 0 << 1 << 1234 << 1234;
+    QTest::newRow("keypad all") << 1 << int(kKeypad) << 0 << 250;
+    QTest::newRow("keypad 300") << 0 << int(kKeypad) << 300 << 250;
+    QTest::newRow("keypad 250") << 2 << int(kKeypad) << 250 << 250;
+    QTest::newRow("keypad 1") << 0 << int(kKeypad) << 1 << 1;
+}
+
+void TestAuditDownload::effectiveCount()
+{
+    QFETCH(int, family);
+    QFETCH(int, target);
+    QFETCH(int, requested);
+    QFETCH(int, expected);
+    QCOMPARE(AuditDownload::effectiveEventCount(family, quint8(target), requested), expected);
+}
+
+void TestAuditDownload::downloadsWhatTheDeviceHolds_data()
+{
+    QTest::addColumn<SimTransport>("transport");
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("target");
+    const struct { const char *name; int family; quint8 code; } families[] = {
+        {"ostrel", 0, 0x15}, {"pavora", 1, 0xE1}, {"kelvra", 2, 0x6D}, {"kelvra2", 3, 0xF5}};
+    for (SimTransport transport : {SimTransport::UsbBridge, SimTransport::Serial}) {
+        for (const auto &family : families) {
+            QTest::addRow("%s %s keypad", transportName(transport), family.name) << transport << family.family
+                                                                                 << int(kKeypad);
+            QTest::addRow("%s %s lock", transportName(transport), family.name) << transport << family.family << 1;
+        }
+    }
+}
+
+void TestAuditDownload::downloadsWhatTheDeviceHolds()
+{
+    QFETCH(SimTransport, transport);
+    QFETCH(int, family);
+    QFETCH(int, target);
+    const quint8 code = AuditDownload::familyCodeOf(family);
+    SimulatedSite site(transport);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.family = code;
+    keypadSetup.events = 12;
+    keypadSetup.seed = 3;
+    SimKeypad &keypad = site.addKeypad(keypadSetup);
+    // An Ostrel lock target is read plainly, so the keypad must take plain reads.
+    keypad.setPlainReadSupported(true);
+    SimLockSetup lockSetup;
+    lockSetup.family = code;
+    lockSetup.events = 17;
+    lockSetup.identity.serial = QStringLiteral("KV0012345");
+    SimLock &lock = site.addLock(lockSetup);
+    QVERIFY(site.plugIn());
+
+    const SecurityCodes codes = site.codes();
+    Run run;
+    download(run, quint8(target), 0, family, &codes);
+    QVERIFY2(run.done, qPrintable(run.report.critical.join("; ")));
+    QCOMPARE(run.report.critical, QStringList());
+    QCOMPARE(run.report.information, QStringList{"Done"});
+    QCOMPARE(run.familyCode, code);
+
+    const SimBusDevice &device = target == kKeypad ? static_cast<SimBusDevice &>(keypad) : lock;
+    QCOMPARE(run.eventsRead, device.events().count());
+    QCOMPARE(auditBytes(run, run.eventsRead), device.events().records());
+    // Nothing past the last event.
+    QCOMPARE(auditBytes(run, run.eventsRead + 1).right(8), QByteArray(8, '\0'));
+    // The keypad's identification area, whichever device was the target.
+    QCOMPARE(infoBytes(run, 6, 32), keypad.identificationText());
+    if (target == kKeypad) {
+        QCOMPARE(infoBytes(run, 38, 218), QByteArray(218, '\0'));
+    } else {
+        QCOMPARE(infoBytes(run, 38, 9), lockSetup.identity.serial.toLatin1());
+        QCOMPARE(infoBytes(run, 38 + SimLock::kStatusAt - 8, SimLock::kUserSlots),
+                 lock.identity().statusCharacters);
+    }
+    // The bar ends at 100 * (events + k) / (count + 5); it never goes backwards.
+    QVERIFY(std::is_sorted(run.report.progress.begin(), run.report.progress.end()));
+    QVERIFY(run.report.texts.contains("Downloading audit..."));
+}
+
+void TestAuditDownload::identificationReadFollowsFirmware_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("secure");
+    QTest::newRow("ostrel keypad major 2") << 0 << 2 << int(kKeypad) << true;
+    QTest::newRow("ostrel keypad major 1") << 0 << 1 << int(kKeypad) << true;
+    QTest::newRow("ostrel keypad major 3") << 0 << 3 << int(kKeypad) << false;
+    QTest::newRow("ostrel lock, keypad major 2") << 0 << 2 << 1 << false;
+    QTest::newRow("pavora keypad major 3") << 1 << 3 << int(kKeypad) << true;
+    QTest::newRow("kelvra keypad major 3") << 2 << 3 << int(kKeypad) << true;
+    QTest::newRow("kelvra lock major 3") << 2 << 3 << 1 << true;
+}
+
+void TestAuditDownload::identificationReadFollowsFirmware()
+{
+    QFETCH(int, family);
+    QFETCH(int, major);
+    QFETCH(int, target);
+    QFETCH(bool, secure);
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.family = AuditDownload::familyCodeOf(family);
+    keypadSetup.major = major;
+    keypadSetup.events = 3;
+    SimKeypad &keypad = site.addKeypad(keypadSetup);
+    keypad.setPlainReadSupported(true);
+    SimLockSetup lockSetup;
+    lockSetup.family = keypadSetup.family;
+    lockSetup.events = 3;
+    site.addLock(lockSetup);
+    QVERIFY(site.plugIn());
+
+    const SecurityCodes codes = site.codes();
+    Run run;
+    download(run, quint8(target), 0, family, &codes);
+    QVERIFY2(run.done, qPrintable(run.report.critical.join("; ")));
+    QCOMPARE(run.secure, secure);
+    QCOMPARE(site.framesTo(kKeypad, 0xBC), secure ? 0 : 1);
+    QCOMPARE(site.framesTo(kKeypad, 0xA2), secure ? 1 : 0);
+    QCOMPARE(site.framesTo(kKeypad, 0xB4), secure ? 1 : 0);
+    QCOMPARE(site.interfaceFrames(0x03), secure ? 1 : 0);
+    QCOMPARE(infoBytes(run, 6, 32), keypad.identificationText());
+}
+
+void TestAuditDownload::answersOnlyAt2400_data()
+{
+    addTransports();
+    QTest::newRow("usb") << SimTransport::UsbBridge;
+    QTest::newRow("serial") << SimTransport::Serial;
+}
+
+void TestAuditDownload::answersOnlyAt2400()
+{
+    QFETCH(SimTransport, transport);
+    SimulatedSite site(transport);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.family = 0xE1;
+    keypadSetup.events = 4;
+    keypadSetup.speeds = {2400};
+    SimKeypad &keypad = site.addKeypad(keypadSetup);
+    QVERIFY(site.plugIn());
+
+    const SecurityCodes codes = site.codes();
+    Run run;
+    download(run, kKeypad, 0, AuditDownload::Pavora, &codes);
+    QVERIFY2(run.done, qPrintable(run.report.critical.join("; ")));
+    QCOMPARE(run.speed, LinkSpeed::Bus2400);
+    QCOMPARE(auditBytes(run, 4), keypad.events().records());
+    QCOMPARE(infoBytes(run, 6, 32), keypad.identificationText());
+    // After the wrapped read the link is back at 2400 baud for the events.
+    const auto log = site.installation().frameLog();
+    int eventFrames = 0;
+    for (const SimFrameRecord &record : log) {
+        if (record.target == kKeypad && record.frame.size() > 2
+            && (quint8(record.frame.at(2)) == 0x2D || quint8(record.frame.at(2)) == 0x8D)) {
+            QCOMPARE(record.baud, 2400u);
+            ++eventFrames;
+        }
+    }
+    QCOMPARE(eventFrames, 5);
+}
+
+void TestAuditDownload::ostrelKeypadAnsweringOnlyKelvraCode()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.family = 0x6D;
+    keypadSetup.major = 3;
+    keypadSetup.events = 5;
+    SimKeypad &keypad = site.addKeypad(keypadSetup);
+    keypad.setPlainReadSupported(true);
+    QVERIFY(site.plugIn());
+
+    const SecurityCodes codes = site.codes();
+    Run run;
+    download(run, kKeypad, 0, AuditDownload::Ostrel, &codes);
+    QVERIFY2(run.done, qPrintable(run.report.critical.join("; ")));
+    QCOMPARE(run.familyCode, quint8(0x6D));
+    QCOMPARE(auditBytes(run, 5), keypad.events().records());
+    // Every frame the keypad answered was sealed with the Kelvra code: nothing was refused for its
+    // CRC after the first identification.
+    const auto log = site.installation().frameLog();
+    int badCrc = 0;
+    for (const SimFrameRecord &record : log)
+        badCrc += record.outcome == SimFrameOutcome::BadCrc ? 1 : 0;
+    QCOMPARE(badCrc, 8);
+}
+
+void TestAuditDownload::lockWithoutEventsInAnySet()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.major = 3;
+    site.addKeypad(keypadSetup).setPlainReadSupported(true);
+    SimLockSetup lockSetup;
+    lockSetup.address = 3;
+    lockSetup.events = 0;
+    site.addLock(lockSetup);
+    QVERIFY(site.plugIn());
+
+    Run run;
+    download(run, 3, 0, AuditDownload::Ostrel, nullptr);
+    QVERIFY2(run.done, qPrintable(run.report.critical.join("; ")));
+    QCOMPARE(run.report.information, QStringList{"Done"});
+    QCOMPARE(run.eventsRead, 0);
+    QCOMPARE(site.framesTo(3, 0x6E), 1);
+    QCOMPARE(site.framesTo(3, 0x6D), 1);
+    QCOMPARE(site.framesTo(3, 0x2D), 1);
+    QCOMPARE(site.framesTo(3, 0x8D), 0);
+    QCOMPARE(auditBytes(run, 1), QByteArray(8, '\0'));
+}
+
+void TestAuditDownload::countOneSendsNoNextRequest()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.major = 3;
+    site.addKeypad(keypadSetup).setPlainReadSupported(true);
+    SimLockSetup lockSetup;
+    lockSetup.events = 30;
+    SimLock &lock = site.addLock(lockSetup);
+    QVERIFY(site.plugIn());
+
+    Run run;
+    download(run, 1, 1, AuditDownload::Ostrel, nullptr);
+    QVERIFY(run.done);
+    QCOMPARE(run.eventsRead, 1);
+    QCOMPARE(auditBytes(run, 2), lock.events().records().left(8) + QByteArray(8, '\0'));
+    QCOMPARE(site.framesTo(1, 0x7E) + site.framesTo(1, 0x7D) + site.framesTo(1, 0x8D), 0);
+    // Progress: identification, memory block, lock information, first event, then one more report.
+    QCOMPARE(run.report.progress.last(), 100 * 5 / (1 + 5));
+}
+
+void TestAuditDownload::keypadCountIsCappedAt250()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.major = 3;
+    keypadSetup.events = 260;
+    SimKeypad &keypad = site.addKeypad(keypadSetup);
+    keypad.setPlainReadSupported(true);
+    QVERIFY(site.plugIn());
+
+    Run run;
+    download(run, kKeypad, 300, AuditDownload::Ostrel, nullptr);
+    QVERIFY(run.done);
+    QCOMPARE(run.eventsRead, 250);
+    QCOMPARE(auditBytes(run, 250), keypad.events().records().left(250 * 8));
+    QCOMPARE(site.framesTo(kKeypad, 0x8D), 249);
+    QCOMPARE(run.report.progress.last(), 100 * 253 / 255);
+}
+
+void TestAuditDownload::countZeroReadsToTheEndMarker()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.major = 3;
+    site.addKeypad(keypadSetup).setPlainReadSupported(true);
+    SimLockSetup lockSetup;
+    lockSetup.events = 300;
+    lockSetup.eventSets = {SimEventSet::Set6D7D, SimEventSet::Set2D8D};
+    SimLock &lock = site.addLock(lockSetup);
+    QVERIFY(site.plugIn());
+
+    Run run;
+    download(run, 1, 0, AuditDownload::Ostrel, nullptr);
+    QVERIFY(run.done);
+    QCOMPARE(run.eventsRead, 300);
+    QCOMPARE(auditBytes(run, 300), lock.events().records());
+    // The set the lock confirmed is kept to the end.
+    QCOMPARE(site.framesTo(1, 0x7D), 300);
+    QCOMPARE(site.framesTo(1, 0x8D) + site.framesTo(1, 0x7E), 0);
+}
+
+void TestAuditDownload::cancelDuringEvents()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.major = 3;
+    site.addKeypad(keypadSetup).setPlainReadSupported(true);
+    SimLockSetup lockSetup;
+    lockSetup.events = 100;
+    site.addLock(lockSetup);
+    QVERIFY(site.plugIn());
+
+    std::atomic<bool> stop{false};
+    Run run;
+    // Cancel while the tenth event is being read: the run stops at the next check. The reports
+    // before the events: the start of contact, identification, memory block, lock information and
+    // first event.
+    run.report.onProgress = [&](int reports) {
+        if (reports == 5 + 10)
+            stop = true;
+    };
+    download(run, 1, 0, AuditDownload::Ostrel, nullptr, &stop);
+    QVERIFY(!run.done);
+    QCOMPARE(run.report.critical, QStringList());
+    QCOMPARE(run.report.information, QStringList());
+    QCOMPARE(run.eventsRead, 10);
+    QCOMPARE(site.framesTo(1, 0x7E), 9);
+}
+
+void TestAuditDownload::failures_data()
+{
+    QTest::addColumn<SimTransport>("transport");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("message");
+    for (SimTransport transport : {SimTransport::UsbBridge, SimTransport::Serial}) {
+        const char *name = transportName(transport);
+        QTest::addRow("%s unplugged before open", name) << transport << int(kKeypad) << "unplug"
+                                                        << "Unable to open USB interface";
+        QTest::addRow("%s no keypad", name) << transport << int(kKeypad) << "no keypad" << "No answer from keypad";
+    }
+    const SimTransport usb = SimTransport::UsbBridge;
+    QTest::newRow("no lock") << usb << 2 << "no lock" << "No answer from keypad";
+    QTest::newRow("wrap refused") << usb << int(kKeypad) << "wrong access code" << "No answer from keypad";
+    QTest::newRow("lock information lost") << usb << 1 << "drop lock 2 x2" << "No answer from lock";
+    QTest::newRow("keypad first event lost") << usb << int(kKeypad) << "plain; drop keypad 3 x8"
+                                             << "No answer from lock";
+    QTest::newRow("keypad next event lost") << usb << int(kKeypad) << "plain; drop keypad 6 x8"
+                                            << "No answer from keypad";
+    QTest::newRow("lock next event lost") << usb << 1 << "plain; drop lock 5 x8" << "No answer from lock";
+}
+
+void TestAuditDownload::failures()
+{
+    QFETCH(SimTransport, transport);
+    QFETCH(int, target);
+    QFETCH(QString, setup);
+    QFETCH(QString, message);
+    SimulatedSite site(transport);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.major = setup.startsWith("plain") ? 3 : 2;
+    keypadSetup.events = 20;
+    if (setup != "no keypad")
+        site.addKeypad(keypadSetup).setPlainReadSupported(true);
+    if (setup != "no lock") {
+        SimLockSetup lockSetup;
+        lockSetup.events = 20;
+        site.addLock(lockSetup);
+    }
+    if (setup == "wrong access code")
+        site.installation().interfaceBox().accessCode = QByteArray::fromHex("00000000");
+    const QRegularExpression drop(QStringLiteral("drop (keypad|lock) (\\d+) x(\\d+)"));
+    const QRegularExpressionMatch match = drop.match(setup);
+    if (match.hasMatch()) {
+        SimFault fault;
+        fault.kind = SimFault::DropReply;
+        fault.target = match.captured(1) == "keypad" ? kKeypad : 1;
+        fault.nth = match.captured(2).toInt();
+        fault.count = match.captured(3).toInt();
+        site.installation().addFault(fault);
+    }
+    QVERIFY(site.plugIn());
+
+    const SecurityCodes codes = site.codes();
+    Run run;
+    download(run, quint8(target), 0, AuditDownload::Ostrel, &codes, nullptr, [&] {
+        if (setup == "unplug")
+            site.unplug();
+    });
+    QVERIFY(!run.done);
+    QCOMPARE(run.report.critical, QStringList{message});
+    QCOMPARE(run.report.information, QStringList());
+}
+
+void TestAuditDownload::wrapKeyFailureIsSkipped()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.major = 2;
+    keypadSetup.events = 6;
+    SimKeypad &keypad = site.addKeypad(keypadSetup);
+    SimFault fault;
+    fault.kind = SimFault::DropReply;
+    fault.target = kKeypad;
+    fault.nth = 2; // the two wrap key requests after the identification
+    fault.count = 2;
+    site.installation().addFault(fault);
+    QVERIFY(site.plugIn());
+
+    const SecurityCodes codes = site.codes();
+    Run run;
+    download(run, kKeypad, 0, AuditDownload::Ostrel, &codes);
+    QVERIFY(run.done);
+    QCOMPARE(run.report.critical, QStringList());
+    QCOMPARE(infoBytes(run, 6, 32), QByteArray(32, '\0'));
+    QCOMPARE(site.interfaceFrames(0x03), 0);
+    QCOMPARE(auditBytes(run, 6), keypad.events().records());
+}
+
+void TestAuditDownload::missingCodesStopASecureRead()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.family = 0xE1;
+    site.addKeypad(keypadSetup);
+    QVERIFY(site.plugIn());
+
+    Run run;
+    download(run, kKeypad, 0, AuditDownload::Pavora, nullptr);
+    QVERIFY(!run.done);
+    QCOMPARE(run.report.critical, QStringList{"Interface codes are not set"});
+    // Nothing was sent towards the box's wrapping, and no event was asked for.
+    QCOMPARE(site.interfaceFrames(0x03), 0);
+    QCOMPARE(site.framesTo(kKeypad, 0x2D), 0);
+}
+
+void TestAuditDownload::missingCodesDoNotMatterForAPlainRead()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.major = 3;
+    keypadSetup.events = 2;
+    site.addKeypad(keypadSetup).setPlainReadSupported(true);
+    QVERIFY(site.plugIn());
+
+    Run run;
+    download(run, kKeypad, 0, AuditDownload::Ostrel, nullptr);
+    QVERIFY(run.done);
+}
+
+void TestAuditDownload::downloadTimeIsTheComputerClock()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.major = 3;
+    keypadSetup.events = 1;
+    site.addKeypad(keypadSetup).setPlainReadSupported(true);
+    QVERIFY(site.plugIn());
+
+    const QDateTime before = QDateTime::currentDateTime();
+    Run run;
+    download(run, kKeypad, 0, AuditDownload::Ostrel, nullptr);
+    const QDateTime after = QDateTime::currentDateTime();
+    const quint8 *info = run.document->deviceInfo.data();
+    const QDateTime stamp(QDate(2000 + info[0], info[1], info[2]), QTime(info[3], info[4], info[5]));
+    QVERIFY(stamp >= before.addSecs(-1) && stamp <= after);
+}
+
+QTEST_GUILESS_MAIN(TestAuditDownload)
+#include "tst_auditdownload.moc"
