@@ -75,6 +75,7 @@ private slots:
     void startupLanguageFollowsTheStoredValue_data();
     void startupLanguageFollowsTheStoredValue();
     void choosingALanguageChecksItStoresItAndRebuildsMenus();
+    void translatorIsInstalledOnlyWhenItsCatalogueLoads();
     void everyPictureOfTheWindowLoads_data();
     void everyPictureOfTheWindowLoads();
     void toolButtonsShowTheirPictures();
@@ -327,6 +328,35 @@ void MainWindowTest::choosingALanguageChecksItStoresItAndRebuildsMenus()
     entry(window.ui->btnLanguage->menu(), QStringLiteral("Dutch"))->trigger();
     QCOMPARE(storedValue(SettingsKey::Language).toInt(), 4);
     QCOMPARE(checkedEntries(window.ui->btnLanguage->menu()), QStringList{QStringLiteral("Dutch")});
+}
+
+void MainWindowTest::translatorIsInstalledOnlyWhenItsCatalogueLoads()
+{
+    // Catalogues are looked for beside the program only.
+    const QString fileName = QStringLiteral("tst_mainwindow_probe.qm");
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
+    QFile::remove(besideProgram);
+    QVERIFY(QFile::copy(QStringLiteral(PROBE_CATALOGUE), besideProgram));
+    struct RemoveCopy {
+        QString path;
+        ~RemoveCopy() { QFile::remove(path); }
+    } removeCopy{besideProgram};
+
+    MainWindow window;
+    QTranslator translator;
+    QVERIFY(window.switchTranslator(translator, fileName));
+    QCOMPARE(QCoreApplication::translate("MainWindow", "New"), QStringLiteral("Nuovo"));
+
+    // A language switch re-applies the form's texts and rebuilds the menus through tr().
+    entry(window.ui->btnLanguage->menu(), QStringLiteral("English"))->trigger();
+    QCOMPARE(window.ui->buttonNew->text(), QStringLiteral("Nuovo"));
+    QCOMPARE(entryTexts(window.ui->buttonExport->menu()).value(0), QStringLiteral("Esporta in Pdf"));
+
+    QVERIFY(!window.switchTranslator(translator, QStringLiteral("tst_mainwindow_missing.qm")));
+    QCOMPARE(QCoreApplication::translate("MainWindow", "New"), QStringLiteral("New"));
+    entry(window.ui->btnLanguage->menu(), QStringLiteral("English"))->trigger();
+    QCOMPARE(window.ui->buttonNew->text(), QStringLiteral("New"));
+    QCOMPARE(entryTexts(window.ui->buttonExport->menu()).value(0), QStringLiteral("Export to Pdf"));
 }
 
 void MainWindowTest::everyPictureOfTheWindowLoads_data()
