@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,6 +77,7 @@ private slots:
     void startupLanguageFollowsTheStoredValue();
     void choosingALanguageChecksItStoresItAndRebuildsMenus();
     void translatorIsInstalledOnlyWhenItsCatalogueLoads();
+    void dialogsTakeTheWindowFlagsWithoutHelpAndItsIcon();
     void everyPictureOfTheWindowLoads_data();
     void everyPictureOfTheWindowLoads();
     void toolButtonsShowTheirPictures();
@@ -357,6 +359,17 @@ void MainWindowTest::translatorIsInstalledOnlyWhenItsCatalogueLoads()
     entry(window.ui->btnLanguage->menu(), QStringLiteral("English"))->trigger();
     QCOMPARE(window.ui->buttonNew->text(), QStringLiteral("New"));
     QCOMPARE(entryTexts(window.ui->buttonExport->menu()).value(0), QStringLiteral("Export to Pdf"));
+}
+
+void MainWindowTest::dialogsTakeTheWindowFlagsWithoutHelpAndItsIcon()
+{
+    MainWindow window;
+    window.setWindowFlags(window.windowFlags() | Qt::WindowContextHelpButtonHint | Qt::WindowStaysOnTopHint);
+    QDialog dialog(&window);
+    window.prepareDialog(&dialog);
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+    QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(dialog.windowIcon().cacheKey(), window.windowIcon().cacheKey());
 }
 
 void MainWindowTest::everyPictureOfTheWindowLoads_data()
