@@ -1,0 +1,359 @@
+#include "modaldriver.h"
+#include "simulatedsite.h"
+
+#include "acquire/core/securitycodestore.h"
+#include "acquire/downloadauditdialog.h"
+#include "acquire/operationmessages.h"
+#include "acquire/selectlockdialog.h"
+#include "audit/deviceevents.h"
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(SimTransport)
+
+namespace {
+
+constexpr quint8 kKeypad = 0x7E;
+
+struct Message
+{
+    OperationMessages::Kind kind;
+    QString text;
+};
+
+// What the window should show for the records a device holds.
+AuditEventList expectedEvents(const QByteArray &records, quint8 source)
+{
+    const AuditEventList decoded = audit::decodeDeviceEvents(
+        reinterpret_cast<const quint8 *>(records.constData()), records.size(), source);
+    AuditEventList merged = audit::mergeEvents(decoded, AuditEventList());
+    audit::refineEvents(merged);
+    return merged;
+}
+
+void compareEvents(const AuditEventList &actual, const AuditEventList &expected)
+{
+    QCOMPARE(actual.size(), expected.size());
+    for (int i = 0; i < actual.size(); ++i) {
+        QCOMPARE(actual[i].time, expected[i].time);
+        QCOMPARE(actual[i].code, expected[i].code);
+        QCOMPARE(actual[i].value, expected[i].value);
+        QCOMPARE(actual[i].source, expected[i].source);
+    }
+}
+
+// Chooses target and count in the selection dialog and presses Ok.
+void chooseTarget(ModalDriver &driver, int target, const QString &count)
+{
+    driver.expect<SelectLockDialog>([target, count](SelectLockDialog *dialog) {
+        dialog->findChild<QLineEdit *>("lineEdit")->setText(count);
+        const QString radio = target == kKeypad ? QStringLiteral("radioButtonKeypad")
+                                                : QStringLiteral("radioButtonL%1").arg(target);
+        dialog->findChild<QRadioButton *>(radio)->setChecked(true);
+        dialog->findChild<QPushButton *>("pushButtonOk")->click();
+    });
+}
+
+} // namespace
+
+class TestDownloadAuditWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void eachEntryFillsTheTable_data();
+    void eachEntryFillsTheTable();
+    void cancelDuringEventsKeepsTheWindowResponsive();
+    void failureShowsItsMessageAndLeavesTheTableEmpty();
+    void noInterfaceShowsTheMessageAndNoDialog();
+    void interfaceCheckTakesTheFirstInterface();
+    void missingCodesStopTheDownload();
+    void cancelledSelectionKeepsTheCurrentAudit();
+    void interfaceItemsShowTheVersion();
+
+private:
+    QVector<Message> m_messages;
+    MemorySecurityCodeStore *m_store = nullptr;
+};
+
+void TestDownloadAuditWindow::init()
+{
+    m_messages.clear();
+    OperationMessages::setSink([this](OperationMessages::Kind kind, QWidget *, const QString &text) {
+        m_messages.push_back({kind, text});
+    });
+    auto store = std::make_unique<MemorySecurityCodeStore>();
+    m_store = store.get();
+    setSecurityCodeStore(std::move(store));
+}
+
+void TestDownloadAuditWindow::cleanup()
+{
+    OperationMessages::setSink({});
+    setSecurityCodeStore(nullptr);
+    m_store = nullptr;
+}
+
+void TestDownloadAuditWindow::eachEntryFillsTheTable_data()
+{
+    QTest::addColumn<SimTransport>("transport");
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("target");
+    const struct { const char *slot; int family; } entries[] = {
+        {"onOstrAuditDl", 0}, {"onPavoAuditDl", 1}, {"onKelvAuditDl", 2}, {"onKelv2AuditDl", 3}};
+    for (SimTransport transport : {SimTransport::UsbBridge, SimTransport::Serial}) {
+        for (const auto &entry : entries) {
+            QTest::addRow("%s %s keypad", transportName(transport), entry.slot)
+                << transport << QByteArray(entry.slot) << entry.family << int(kKeypad);
+            QTest::addRow("%s %s lock 1", transportName(transport), entry.slot)
+                << transport << QByteArray(entry.slot) << entry.family << 1;
+        }
+    }
+}
+
+void TestDownloadAuditWindow::eachEntryFillsTheTable()
+{
+    QFETCH(SimTransport, transport);
+    QFETCH(QByteArray, slot);
+    QFETCH(int, family);
+    QFETCH(int, target);
+    static const quint8 codes[] = {0x15, 0xE1, 0x6D, 0xF5};
+    SimulatedSite site(transport);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.family = codes[family];
+    keypadSetup.events = 9;
+    SimKeypad &keypad = site.addKeypad(keypadSetup);
+    keypad.setPlainReadSupported(true);
+    SimLockSetup lockSetup;
+    lockSetup.family = codes[family];
+    lockSetup.events = 14;
+    SimLock &lock = site.addLock(lockSetup);
+    QVERIFY(site.plugIn());
+    QString error;
+    QVERIFY(m_store->save(site.codes(), &error));
+
+    MainWindow window;
+    ModalDriver driver;
+    chooseTarget(driver, target, QStringLiteral("0"));
+    QVERIFY(QMetaObject::invokeMethod(&window, slot.constData()));
+    QVERIFY(driver.allMet());
+    QCOMPARE(driver.seen, (QStringList{"SelectLockDialog", "DownloadAuditDialog"}));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].kind, OperationMessages::Kind::Information);
+    QCOMPARE(m_messages[0].text, QString("Done"));
+
+    const QByteArray records = target == kKeypad ? keypad.events().records() : lock.events().records();
+    const AuditEventList expected = expectedEvents(records, quint8(target));
+    QVERIFY(window.document().fromDevice);
+    compareEvents(window.document().events, expected);
+    QCOMPARE(window.ui->tableWidget->rowCount(), expected.size());
+}
+
+void TestDownloadAuditWindow::cancelDuringEventsKeepsTheWindowResponsive()
+{
+    // Bytes at the speed of the line, so that the events take a while.
+    SimulatedSite site(SimTransport::UsbBridge, 1.0);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.major = 3;
+    site.addKeypad(keypadSetup).setPlainReadSupported(true);
+    SimLockSetup lockSetup;
+    lockSetup.events = 400;
+    site.addLock(lockSetup);
+    QVERIFY(site.plugIn());
+
+    MainWindow window;
+    ModalDriver driver;
+    chooseTarget(driver, 1, QStringLiteral("400"));
+    bool cancelled = false;
+    driver.expect<DownloadAuditDialog>(
+        [&](DownloadAuditDialog *dialog) {
+            dialog->findChild<QPushButton *>("buttonCancel")->click();
+            cancelled = true;
+        },
+        [](DownloadAuditDialog *dialog) {
+            // Well into the events: 5 reports before them, 1% is about 4 events.
+            return dialog->findChild<QProgressBar *>("progressBar")->value() >= 5;
+        });
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(20);
+
+    QElapsedTimer clock;
+    clock.start();
+    window.onOstrAuditDl();
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY(cancelled);
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(window.document().events.isEmpty());
+    QCOMPARE(window.ui->tableWidget->rowCount(), 0);
+    const int nextRequests = site.framesTo(1, 0x7E);
+    QVERIFY2(nextRequests > 10 && nextRequests < 390, qPrintable(QString::number(nextRequests)));
+    // The GUI thread went on with its own work while the worker talked to the lock.
+    QVERIFY2(ticks > elapsed / 20 / 2, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(elapsed)));
+}
+
+void TestDownloadAuditWindow::failureShowsItsMessageAndLeavesTheTableEmpty()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.major = 3;
+    site.addKeypad(keypadSetup).setPlainReadSupported(true);
+    SimLockSetup lockSetup;
+    lockSetup.events = 30;
+    site.addLock(lockSetup);
+    SimFault fault;
+    fault.kind = SimFault::DropReply;
+    fault.target = 1;
+    fault.nth = 6;
+    fault.count = 8;
+    site.installation().addFault(fault);
+    QVERIFY(site.plugIn());
+
+    MainWindow window;
+    ModalDriver driver;
+    chooseTarget(driver, 1, QStringLiteral("0"));
+    window.onOstrAuditDl();
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].kind, OperationMessages::Kind::Critical);
+    QCOMPARE(m_messages[0].text, QString("No answer from lock"));
+    QVERIFY(window.document().events.isEmpty());
+    QCOMPARE(window.ui->tableWidget->rowCount(), 0);
+}
+
+void TestDownloadAuditWindow::noInterfaceShowsTheMessageAndNoDialog()
+{
+    SimulatedBridge noDevices;
+    ListedPorts noPorts;
+    setUsbBridge(&noDevices);
+    setSerialPortProvider(&noPorts);
+    MainWindow window;
+    ModalDriver driver;
+    window.onKelvAuditDl();
+    QTest::qWait(20);
+    QCOMPARE(driver.seen, QStringList());
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].kind, OperationMessages::Kind::Critical);
+    QCOMPARE(m_messages[0].text, QString("Unable to find any USB interface"));
+    QCOMPARE(window.ui->comboBox->count(), 0);
+    setUsbBridge(nullptr);
+    setSerialPortProvider(nullptr);
+}
+
+void TestDownloadAuditWindow::interfaceCheckTakesTheFirstInterface()
+{
+    auto makeInstallation = [](int events, quint32 seed) {
+        auto installation = std::make_shared<SimInstallation>();
+        SimTiming timing;
+        timing.timeScale = 0;
+        timing.latencyMs = 0;
+        installation->setTiming(timing);
+        installation->interfaceBox().firmwareMajor = 1;
+        installation->interfaceBox().firmwareMinor = 5;
+        SimKeypadSetup keypadSetup;
+        keypadSetup.major = 3;
+        keypadSetup.events = events;
+        keypadSetup.seed = seed;
+        addKeypad(*installation, keypadSetup, SimSecrets()).setPlainReadSupported(true);
+        return installation;
+    };
+    auto first = makeInstallation(7, 11);
+    auto second = makeInstallation(3, 12);
+    SimulatedBridge bridge;
+    bridge.addInterface(first);
+    bridge.addInterface(second);
+    ListedPorts noPorts;
+    setUsbBridge(&bridge);
+    setSerialPortProvider(&noPorts);
+
+    MainWindow window;
+    QCOMPARE(window.ui->comboBox->count(), 2);
+    window.ui->comboBox->setCurrentIndex(1);
+    ModalDriver driver;
+    chooseTarget(driver, kKeypad, QStringLiteral("0"));
+    window.onOstrAuditDl();
+    QCOMPARE(window.ui->comboBox->currentIndex(), 0);
+    QCOMPARE(window.document().events.size(), 7);
+    QVERIFY(second->frameLog().isEmpty() || std::none_of(second->frameLog().begin(), second->frameLog().end(),
+                                                        [](const SimFrameRecord &r) { return r.target == kKeypad; }));
+    setUsbBridge(nullptr);
+    setSerialPortProvider(nullptr);
+}
+
+void TestDownloadAuditWindow::missingCodesStopTheDownload()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.family = 0xE1;
+    site.addKeypad(keypadSetup);
+    QVERIFY(site.plugIn());
+
+    MainWindow window;
+    ModalDriver driver;
+    chooseTarget(driver, kKeypad, QStringLiteral("0"));
+    window.onPavoAuditDl();
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].kind, OperationMessages::Kind::Critical);
+    QCOMPARE(m_messages[0].text, QString("Interface codes are not set"));
+    QCOMPARE(site.interfaceFrames(0x03), 0);
+    QVERIFY(window.document().events.isEmpty());
+}
+
+void TestDownloadAuditWindow::cancelledSelectionKeepsTheCurrentAudit()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.major = 3;
+    keypadSetup.events = 6;
+    site.addKeypad(keypadSetup).setPlainReadSupported(true);
+    QVERIFY(site.plugIn());
+
+    MainWindow window;
+    {
+        ModalDriver driver;
+        chooseTarget(driver, kKeypad, QStringLiteral("0"));
+        window.onOstrAuditDl();
+    }
+    QCOMPARE(window.document().events.size(), 6);
+    const QByteArray auditBefore(reinterpret_cast<const char *>(window.document().deviceAudit.data()), 64);
+
+    ModalDriver driver;
+    driver.expect<SelectLockDialog>([](SelectLockDialog *dialog) {
+        dialog->findChild<QPushButton *>("pushButtonCancel")->click();
+    });
+    window.onKelvAuditDl();
+    QVERIFY(driver.allMet());
+    QCOMPARE(window.document().events.size(), 6);
+    QCOMPARE(window.ui->tableWidget->rowCount(), 6);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(window.document().deviceAudit.data()), 64), auditBefore);
+}
+
+void TestDownloadAuditWindow::interfaceItemsShowTheVersion()
+{
+    SimulatedSite site(SimTransport::Serial);
+    site.installation().interfaceBox().firmwareMajor = 12;
+    site.installation().interfaceBox().firmwareMinor = 0;
+    QVERIFY(site.plugIn());
+    MainWindow window;
+    QCOMPARE(window.ui->comboBox->count(), 1);
+    QVERIFY2(window.ui->comboBox->itemText(0).endsWith(" - v12.0"), qPrintable(window.ui->comboBox->itemText(0)));
+    site.installation().interfaceBox().firmwareMinor = 7;
+    site.installation().interfaceBox().firmwareMajor = 0;
+    window.on_buttonRefresh_clicked();
+    QCOMPARE(window.ui->comboBox->count(), 1);
+    QVERIFY(window.ui->comboBox->itemText(0).endsWith(" - v0.7"));
+}
+
+QTEST_MAIN(TestDownloadAuditWindow)
+#include "tst_downloadauditwindow.moc"
