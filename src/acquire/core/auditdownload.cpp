@@ -66,6 +66,9 @@ const char kNoAnswerLock[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "No answer
 const char kCodesNotSet[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Interface codes are not set");
 const char kDone[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Done");
 
+static_assert(kMaximumEvents[0] * AuditDownload::kEventRecordSize <= AuditDocument::kDeviceAuditSize,
+              "the largest audit fits the document's buffer");
+
 bool validFamily(int family)
 {
     return family >= AuditDownload::Ostrel && family <= AuditDownload::KelvraTwoUser;
@@ -273,26 +276,34 @@ void AuditDownload::storeEvent(int index, const quint8 *reply)
     m_eventsRead = index + 1;
 }
 
+int AuditDownload::readFirstEvent(quint8 *reply, int capacity, EventSet *set)
+{
+    *set = EventSet::Set2D8D;
+    if (m_target == KEYPAD_ADDRESS)
+        return readFirstEvent2D(*m_link, reply, capacity, KEYPAD_ADDRESS, m_familyCode, kEventRetries);
+    // A lock tells which pair it speaks by confirming the first-event request of that pair.
+    if (readFirstEvent6E(*m_link, reply, capacity, m_target, m_familyCode, kEventRetries) > 1
+        && reply[1] == kSet6EConfirmation) {
+        *set = EventSet::Set6E7E;
+        return kEventDataStart + kEventRecordSize;
+    }
+    std::memset(reply, 0, size_t(capacity));
+    if (readFirstEvent6D(*m_link, reply, capacity, m_target, m_familyCode, kEventRetries) > 1
+        && reply[1] == kSet6DConfirmation) {
+        *set = EventSet::Set6D7D;
+        return kEventDataStart + kEventRecordSize;
+    }
+    std::memset(reply, 0, size_t(capacity));
+    return readFirstEvent2D(*m_link, reply, capacity, m_target, m_familyCode, kEventRetries);
+}
+
 bool AuditDownload::readEvents()
 {
     if (!progressStep())
         return false;
     quint8 reply[kReplyCapacity] = {};
     EventSet set = EventSet::Set2D8D;
-    int length = 0;
-    if (m_target == KEYPAD_ADDRESS) {
-        length = readFirstEvent2D(*m_link, reply, sizeof reply, KEYPAD_ADDRESS, m_familyCode, kEventRetries);
-    } else if (readFirstEvent6E(*m_link, reply, sizeof reply, m_target, m_familyCode, kEventRetries) > 1
-               && reply[1] == kSet6EConfirmation) {
-        set = EventSet::Set6E7E;
-        length = kEventDataStart + kEventRecordSize;
-    } else if (readFirstEvent6D(*m_link, reply, sizeof reply, m_target, m_familyCode, kEventRetries) > 1
-               && reply[1] == kSet6DConfirmation) {
-        set = EventSet::Set6D7D;
-        length = kEventDataStart + kEventRecordSize;
-    } else {
-        length = readFirstEvent2D(*m_link, reply, sizeof reply, m_target, m_familyCode, kEventRetries);
-    }
+    int length = readFirstEvent(reply, sizeof reply, &set);
     if (length < 1) {
         fail(kNoAnswerLock);
         return false;

@@ -55,6 +55,7 @@ private:
     bool readIdentificationArea();
     bool readLockInformation();
     bool readEvents();
+    int readFirstEvent(quint8 *reply, int capacity, EventSet *set);
     bool progressStep();
     void storeEvent(int index, const quint8 *reply);
     void writeDownloadTime();
