@@ -14,6 +14,8 @@ int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint
 namespace SerialPath {
 // Applies the line settings of speed to a port that is not open yet.
 void configure(QSerialPort &port, LinkSpeed speed);
+// DTR asserted only at the interface speed, RTS always released; on an open port.
+void setModemLines(QSerialPort &port, LinkSpeed speed);
 bool open(DeviceLink &link, LinkSpeed speed);
 bool close(DeviceLink &link);
 bool purge(DeviceLink &link, bool input, bool output);

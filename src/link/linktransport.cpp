@@ -51,9 +51,9 @@ QByteArray probeSerialPort(const QString &portName)
 {
     std::unique_ptr<QSerialPort> port = serialPortProvider()->createPort(portName);
     SerialPath::configure(*port, LinkSpeed::Interface19200);
-    port->open(QIODevice::ReadWrite);
-    port->setDataTerminalReady(true);
-    port->setRequestToSend(false);
+    if (!port->open(QIODevice::ReadWrite))
+        return QByteArray();
+    SerialPath::setModemLines(*port, LinkSpeed::Interface19200);
 
     const auto *frame = reinterpret_cast<const char *>(kVersionQueryFrame);
     const int frameLength = int(sizeof kVersionQueryFrame);

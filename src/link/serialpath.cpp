@@ -15,6 +15,14 @@ constexpr int kMaximumCollected = 64 * 1024;
 
 namespace SerialPath {
 
+void setModemLines(QSerialPort &port, LinkSpeed speed)
+{
+    // Ports without modem lines (e.g. a pseudo-terminal) refuse these; the box only needs them
+    // where they exist.
+    port.setDataTerminalReady(speed == LinkSpeed::Interface19200);
+    port.setRequestToSend(false);
+}
+
 void configure(QSerialPort &port, LinkSpeed speed)
 {
     port.setBaudRate(baudRateOf(speed), QSerialPort::AllDirections);
@@ -34,12 +42,10 @@ bool open(DeviceLink &link, LinkSpeed speed)
     link.serialPort = serialPortProvider()->createPort(link.name);
     QSerialPort &port = *link.serialPort;
     configure(port, speed);
-    const bool opened = port.open(QIODevice::ReadWrite);
-    // The modem lines may be refused by ports without them (e.g. a pseudo-terminal); the box only
-    // needs them where they exist.
-    port.setDataTerminalReady(speed == LinkSpeed::Interface19200);
-    port.setRequestToSend(false);
-    return opened;
+    if (!port.open(QIODevice::ReadWrite))
+        return false;
+    setModemLines(port, speed);
+    return true;
 }
 
 bool close(DeviceLink &link)
@@ -61,7 +67,7 @@ bool close(DeviceLink &link)
 
 bool purge(DeviceLink &link, bool input, bool output)
 {
-    if (!link.serialPort)
+    if (!link.serialPort || !link.serialPort->isOpen())
         return false;
     QSerialPort &port = *link.serialPort;
     bool cleared = true;
@@ -87,7 +93,7 @@ QByteArray collectReply(QSerialPort &port, int firstWaitMs, int quietMs, int lim
 int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint8 *reply, int replyCapacity,
                bool noReply)
 {
-    if (!link.serialPort || requestLength < 0)
+    if (!link.serialPort || !link.serialPort->isOpen() || requestLength < 0)
         return SerialLinkError::Write;
     QSerialPort &port = *link.serialPort;
     if (port.write(reinterpret_cast<const char *>(request), requestLength) != requestLength)
