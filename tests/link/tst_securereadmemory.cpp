@@ -173,6 +173,21 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(reply + kCapacity), 8), QByteArray(8, char(0xCC)));
     }
 
+    // An interface that hands back more clear bytes than the buffer holds is cut short.
+    void longUnwrapReplyIsCutToTheBuffer()
+    {
+        Fixture fixture;
+        constexpr int kCapacity = 3 + 4 + 32 + 1;
+        const QByteArray longUnwrap = QByteArray(1, char(0x3C)) + char(0x02) + QByteArray(57, char(0x77)) + char(0x00);
+        fixture.bus.unwrapReplyOverride = longUnwrap;
+        quint8 reply[kCapacity + 32];
+        std::fill(std::begin(reply), std::end(reply), quint8(0xCC));
+        QCOMPARE(fixture.read(reply, kCapacity, 0, 32), longUnwrap.size());
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(reply + 3), kCapacity - 4), QByteArray(kCapacity - 4, char(0x77)));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(reply + kCapacity), 32), QByteArray(32, char(0xCC)));
+        QVERIFY(fixture.leftAtBusSpeed());
+    }
+
     void refusedWrapSendsNothingOnTheBus()
     {
         Fixture fixture;
