@@ -62,6 +62,8 @@ bool close(DeviceLink &link)
 
 bool purge(DeviceLink &link, bool input, bool output)
 {
+    if (!link.usbHandle)
+        return false;
     return usbBridge()->flushBuffers(link.usbHandle, output ? 1 : 0, input ? 1 : 0) == UsbBridgeApi::kSuccess;
 }
 
