@@ -46,6 +46,8 @@ public:
 
     // Results that replace the normal ones, by operation name ("open", "read", "write", ...).
     QHash<QString, int> forcedStatus;
+    // Reads that bring bytes report a time-out all the same, as the library may.
+    bool timeoutWithData = false;
     // A write that reports fewer bytes than asked.
     bool shortWrite = false;
     // Bytes that arrived before the next request; a purge of the receive side drops them.
@@ -132,7 +134,7 @@ public:
         if (next.bytes.isEmpty())
             line.pending.removeFirst();
         *bytesRead = quint32(taken);
-        return kSuccess;
+        return timeoutWithData ? kReadTimedOut : kSuccess;
     }
 
     int write(Handle handle, const quint8 *buffer, quint32 length, quint32 *bytesWritten) override

@@ -128,6 +128,18 @@ private slots:
         QCOMPARE(int(reply[0]), 0xFE);
     }
 
+    void readsThatTimeOutWithBytesStillCount()
+    {
+        const QVector<FakePiece> answer = pieces({{0, 10}, {10, 6}});
+        m_bridge->addDevice("Box", [answer](const FakeFrame &) { return answer; });
+        m_bridge->timeoutWithData = true;
+        DeviceLink link;
+        QVERIFY(openLink(link, LinkSpeed::Bus9600));
+        quint8 reply[64];
+        QCOMPARE(transceive(link, kRequest, int(sizeof kRequest), reply, int(sizeof reply), false), 16);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(reply), 16), joined(answer, 16));
+    }
+
     void noReplyReturnsOnceWritten()
     {
         m_bridge->addDevice("Box", answerWith("\xFE\x01"));
