@@ -35,10 +35,9 @@ void configure(QSerialPort &port, LinkSpeed speed)
 
 bool open(DeviceLink &link, LinkSpeed speed)
 {
-    if (link.serialPort) {
+    if (link.serialPort && link.serialPort->isOpen())
         link.serialPort->close();
-        link.serialPort.reset();
-    }
+    link.serialPort.reset();
     link.serialPort = serialPortProvider()->createPort(link.name);
     QSerialPort &port = *link.serialPort;
     configure(port, speed);
