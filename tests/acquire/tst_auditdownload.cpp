@@ -53,7 +53,10 @@ void download(Run &run, quint8 target, int count, int family, const SecurityCode
               std::atomic<bool> *stop = nullptr, const std::function<void()> &beforeRun = {})
 {
     DeviceLinkList links;
-    enumerateInterfaces(links);
+    // The serial probe gives the box 40 ms to answer; on a loaded machine the simulator's thread
+    // may miss that once.
+    for (int attempt = 0; attempt < 3 && links.empty(); ++attempt)
+        enumerateInterfaces(links);
     QCOMPARE(int(links.size()), 1);
     std::atomic<bool> noStop{false};
     AuditDownload download(&links.front(), run.document->deviceAudit.data(), run.document->deviceInfo.data(),
