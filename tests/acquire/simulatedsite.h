@@ -61,6 +61,26 @@ public:
     SimKeypad &addKeypad(const SimKeypadSetup &setup) { return ::addKeypad(*m_installation, setup, secrets); }
     SimLock &addLock(const SimLockSetup &setup) { return ::addLock(*m_installation, setup); }
 
+    // An Ostrel keypad of firmware 3, whose identification area is read plainly.
+    SimKeypad &addPlainKeypad(int events = 250)
+    {
+        SimKeypadSetup setup;
+        setup.major = 3;
+        setup.events = events;
+        SimKeypad &keypad = addKeypad(setup);
+        keypad.setPlainReadSupported(true);
+        return keypad;
+    }
+
+    // An Ostrel lock with the given number of events, answering all three command pairs.
+    SimLock &addLockWithEvents(int events, quint8 address = 1)
+    {
+        SimLockSetup setup;
+        setup.address = address;
+        setup.events = events;
+        return addLock(setup);
+    }
+
     // Puts the box behind the transport. Call once the devices are added.
     bool plugIn()
     {

@@ -321,9 +321,7 @@ void TestAuditDownload::ostrelKeypadAnsweringOnlyKelvraCode()
 void TestAuditDownload::lockWithoutEventsInAnySet()
 {
     SimulatedSite site(SimTransport::UsbBridge);
-    SimKeypadSetup keypadSetup;
-    keypadSetup.major = 3;
-    site.addKeypad(keypadSetup).setPlainReadSupported(true);
+    site.addPlainKeypad();
     SimLockSetup lockSetup;
     lockSetup.address = 3;
     lockSetup.events = 0;
@@ -345,12 +343,8 @@ void TestAuditDownload::lockWithoutEventsInAnySet()
 void TestAuditDownload::countOneSendsNoNextRequest()
 {
     SimulatedSite site(SimTransport::UsbBridge);
-    SimKeypadSetup keypadSetup;
-    keypadSetup.major = 3;
-    site.addKeypad(keypadSetup).setPlainReadSupported(true);
-    SimLockSetup lockSetup;
-    lockSetup.events = 30;
-    SimLock &lock = site.addLock(lockSetup);
+    site.addPlainKeypad();
+    SimLock &lock = site.addLockWithEvents(30);
     QVERIFY(site.plugIn());
 
     Run run;
@@ -366,11 +360,7 @@ void TestAuditDownload::countOneSendsNoNextRequest()
 void TestAuditDownload::keypadCountIsCappedAt250()
 {
     SimulatedSite site(SimTransport::UsbBridge);
-    SimKeypadSetup keypadSetup;
-    keypadSetup.major = 3;
-    keypadSetup.events = 260;
-    SimKeypad &keypad = site.addKeypad(keypadSetup);
-    keypad.setPlainReadSupported(true);
+    SimKeypad &keypad = site.addPlainKeypad(260);
     QVERIFY(site.plugIn());
 
     Run run;
@@ -385,9 +375,7 @@ void TestAuditDownload::keypadCountIsCappedAt250()
 void TestAuditDownload::countZeroReadsToTheEndMarker()
 {
     SimulatedSite site(SimTransport::UsbBridge);
-    SimKeypadSetup keypadSetup;
-    keypadSetup.major = 3;
-    site.addKeypad(keypadSetup).setPlainReadSupported(true);
+    site.addPlainKeypad();
     SimLockSetup lockSetup;
     lockSetup.events = 300;
     lockSetup.eventSets = {SimEventSet::Set6D7D, SimEventSet::Set2D8D};
@@ -407,12 +395,8 @@ void TestAuditDownload::countZeroReadsToTheEndMarker()
 void TestAuditDownload::cancelDuringEvents()
 {
     SimulatedSite site(SimTransport::UsbBridge);
-    SimKeypadSetup keypadSetup;
-    keypadSetup.major = 3;
-    site.addKeypad(keypadSetup).setPlainReadSupported(true);
-    SimLockSetup lockSetup;
-    lockSetup.events = 100;
-    site.addLock(lockSetup);
+    site.addPlainKeypad();
+    site.addLockWithEvents(100);
     QVERIFY(site.plugIn());
 
     std::atomic<bool> stop{false};
@@ -542,10 +526,7 @@ void TestAuditDownload::missingCodesStopASecureRead()
 void TestAuditDownload::missingCodesDoNotMatterForAPlainRead()
 {
     SimulatedSite site(SimTransport::UsbBridge);
-    SimKeypadSetup keypadSetup;
-    keypadSetup.major = 3;
-    keypadSetup.events = 2;
-    site.addKeypad(keypadSetup).setPlainReadSupported(true);
+    site.addPlainKeypad(2);
     QVERIFY(site.plugIn());
 
     Run run;
@@ -556,10 +537,7 @@ void TestAuditDownload::missingCodesDoNotMatterForAPlainRead()
 void TestAuditDownload::downloadTimeIsTheComputerClock()
 {
     SimulatedSite site(SimTransport::UsbBridge);
-    SimKeypadSetup keypadSetup;
-    keypadSetup.major = 3;
-    keypadSetup.events = 1;
-    site.addKeypad(keypadSetup).setPlainReadSupported(true);
+    site.addPlainKeypad(1);
     QVERIFY(site.plugIn());
 
     const QDateTime before = QDateTime::currentDateTime();

@@ -164,12 +164,8 @@ void TestDownloadAuditWindow::cancelDuringEventsKeepsTheWindowResponsive()
 {
     // Bytes at the speed of the line, so that the events take a while.
     SimulatedSite site(SimTransport::UsbBridge, 1.0);
-    SimKeypadSetup keypadSetup;
-    keypadSetup.major = 3;
-    site.addKeypad(keypadSetup).setPlainReadSupported(true);
-    SimLockSetup lockSetup;
-    lockSetup.events = 400;
-    site.addLock(lockSetup);
+    site.addPlainKeypad();
+    site.addLockWithEvents(400);
     QVERIFY(site.plugIn());
 
     MainWindow window;
@@ -207,12 +203,8 @@ void TestDownloadAuditWindow::cancelDuringEventsKeepsTheWindowResponsive()
 void TestDownloadAuditWindow::failureShowsItsMessageAndLeavesTheTableEmpty()
 {
     SimulatedSite site(SimTransport::UsbBridge);
-    SimKeypadSetup keypadSetup;
-    keypadSetup.major = 3;
-    site.addKeypad(keypadSetup).setPlainReadSupported(true);
-    SimLockSetup lockSetup;
-    lockSetup.events = 30;
-    site.addLock(lockSetup);
+    site.addPlainKeypad();
+    site.addLockWithEvents(30);
     SimFault fault;
     fault.kind = SimFault::DropReply;
     fault.target = 1;
@@ -313,10 +305,7 @@ void TestDownloadAuditWindow::missingCodesStopTheDownload()
 void TestDownloadAuditWindow::cancelledSelectionKeepsTheCurrentAudit()
 {
     SimulatedSite site(SimTransport::UsbBridge);
-    SimKeypadSetup keypadSetup;
-    keypadSetup.major = 3;
-    keypadSetup.events = 6;
-    site.addKeypad(keypadSetup).setPlainReadSupported(true);
+    site.addPlainKeypad(6);
     QVERIFY(site.plugIn());
 
     MainWindow window;
