@@ -20,9 +20,13 @@ void ColumnAlignedLayout::setGeometry(const QRect &rect)
     for (int section = 0; section < count(); ++section) {
         QLayoutItem *item = itemAt(section);
         QRect geometry = item->geometry();
-        geometry.setLeft(offset + trackedHeader->sectionViewportPosition(section) + kSectionInset);
-        // A section narrower than both insets leaves its control no width rather than a negative one.
-        geometry.setWidth(qMax(0, trackedHeader->sectionSize(section) - 2 * kSectionInset));
+        const int left = offset + trackedHeader->sectionViewportPosition(section) + kSectionInset;
+        const int width = trackedHeader->sectionSize(section) - 2 * kSectionInset;
+        // A control over a column scrolled out to the left keeps only the part that is still
+        // over the owner, and a section narrower than both insets leaves its control no width.
+        const int visibleLeft = qMax(left, 0);
+        geometry.setLeft(visibleLeft);
+        geometry.setWidth(qMax(0, left + width - visibleLeft));
         item->setGeometry(geometry);
     }
 }
