@@ -39,6 +39,10 @@ QCheckList::QCheckList(QWidget *parent) : QComboBox(parent), m_model(new QStanda
     connect(m_model, &QStandardItemModel::dataChanged, this, &QCheckList::on_modelDataChanged);
     connect(m_model, &QStandardItemModel::rowsRemoved, this, &QCheckList::updateText);
     connect(m_model, &QStandardItemModel::modelReset, this, &QCheckList::updateText);
+    // The combo box writes the current entry's text into the line edit when the current entry
+    // changes (arrow keys, wheel); the summary is put back.
+    connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &QCheckList::updateText);
 }
 
 static QStandardItem *makeCheckItem(const QString &text, const QVariant &value,

@@ -178,6 +178,20 @@ private slots:
         list.hidePopup();
     }
 
+    void summaryStaysWhenCurrentEntryChanges()
+    {
+        QCheckList list;
+        fill(list, {0, 2, 0});
+        list.setCurrentIndex(2);
+        QCOMPARE(list.lineEdit()->text(), QStringLiteral("b"));
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Up);
+        QCOMPARE(list.currentIndex(), 1);
+        QCOMPARE(list.lineEdit()->text(), QStringLiteral("b"));
+    }
+
     void lineEditKeepsNoSelection()
     {
         QCheckList list;
