@@ -14,11 +14,11 @@ class TestSettingsDialog : public QObject
 private:
     static void store(const QVariant &dateFormat, const QVariant &hourFormat)
     {
-        QSettings settings(preparedSettingsFilePath(), QSettings::IniFormat);
+        QSettings settings(settingsFilePathForWriting(), QSettings::IniFormat);
         if (dateFormat.isValid())
-            settings.setValue(kDateFormatKey, dateFormat);
+            settings.setValue(SettingsKey::DateFormat, dateFormat);
         if (hourFormat.isValid())
-            settings.setValue(kHourFormatKey, hourFormat);
+            settings.setValue(SettingsKey::HourFormat, hourFormat);
     }
 
     static QRadioButton *radio(SettingsDialog &dialog, const char *name)
@@ -117,8 +117,8 @@ private slots:
         QVERIFY(!dialog.isVisible());
 
         const QSettings settings(settingsFilePath(), QSettings::IniFormat);
-        QCOMPARE(settings.value(kDateFormatKey).toInt(), monthFirst ? 1 : 0);
-        QCOMPARE(settings.value(kHourFormatKey).toInt(), twelveHours ? 1 : 0);
+        QCOMPARE(settings.value(SettingsKey::DateFormat).toInt(), monthFirst ? 1 : 0);
+        QCOMPARE(settings.value(SettingsKey::HourFormat).toInt(), twelveHours ? 1 : 0);
     }
 
     void cancelWritesNothing_data()

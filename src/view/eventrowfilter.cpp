@@ -1,27 +1,6 @@
-#include "view/eventfilter.h"
+#include "view/eventrowfilter.h"
 
-QString dayOfDateText(const QString &dateText)
-{
-    const QChar blank(QLatin1Char(' '));
-    const int length = dateText.size();
-    int start = 0;
-    while (start < length && dateText.at(start) == blank)
-        ++start;
-    if (start == length)
-        return dateText;
-    int end = start;
-    while (end < length && dateText.at(end) != blank)
-        ++end;
-    return dateText.mid(start, end - start);
-}
-
-void DistinctTexts::add(const QString &text)
-{
-    if (m_seen.contains(text))
-        return;
-    m_seen.insert(text);
-    m_texts.append(text);
-}
+#include "audit/eventfilter.h"
 
 static QSet<QString> toSet(const QStringList &texts)
 {
@@ -46,5 +25,5 @@ bool EventRowFilter::matches(const QString &dateText, const QString &user,
         return false;
     if (!m_events.isEmpty() && !m_events.contains(event))
         return false;
-    return m_days.isEmpty() || m_days.contains(dayOfDateText(dateText));
+    return m_days.isEmpty() || m_days.contains(audit::filterDay(dateText));
 }

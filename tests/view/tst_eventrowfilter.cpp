@@ -1,39 +1,12 @@
-#include "view/eventfilter.h"
+#include "view/eventrowfilter.h"
 
 #include <QtTest>
 
-class TestEventFilter : public QObject
+class TestEventRowFilter : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void dayOfDateText_data()
-    {
-        QTest::addColumn<QString>("dateText");
-        QTest::addColumn<QString>("day");
-        QTest::newRow("24-hour") << "21/03/2015 14.05.09" << "21/03/2015";
-        QTest::newRow("12-hour") << "03/21/2015 02.05.09 PM" << "03/21/2015";
-        QTest::newRow("leading and doubled blanks") << "  12/03/2020   02.05.09" << "12/03/2020";
-        QTest::newRow("date only") << "12/03/2020" << "12/03/2020";
-        QTest::newRow("empty: event without time") << "" << "";
-        QTest::newRow("only blanks: whole text") << "   " << "   ";
-    }
-
-    void dayOfDateText()
-    {
-        QFETCH(QString, dateText);
-        QFETCH(QString, day);
-        QCOMPARE(::dayOfDateText(dateText), day);
-    }
-
-    void distinctTextsKeepFirstAppearance()
-    {
-        DistinctTexts users;
-        for (const char *text : {"User 03", "Master", "user 03", "User 03", "", "Master", ""})
-            users.add(QString::fromLatin1(text));
-        QCOMPARE(users.texts(), QStringList({"User 03", "Master", "user 03", ""}));
-    }
-
     void rowFilter_data()
     {
         QTest::addColumn<QStringList>("days");
@@ -56,6 +29,7 @@ private slots:
         QTest::newRow("event ticked") << none << none << QStringList{"Bolt open (5)"} << "" << "" << "Bolt open (5)" << true;
         QTest::newRow("event not ticked") << none << none << QStringList{"Bolt open (5)"} << "" << "" << "Bolt open (7)" << false;
         QTest::newRow("day text is a prefix only") << QStringList{"12/03/202"} << none << none << "12/03/2020 09.00.00" << "" << "" << false;
+        QTest::newRow("day after leading blanks") << twoDays << none << none << "  12/03/2020  09.00.00" << "" << "" << true;
         QTest::newRow("empty day ticked") << QStringList{""} << none << none << "" << "u" << "e" << true;
     }
 
@@ -74,5 +48,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEventFilter)
-#include "tst_eventfilter.moc"
+QTEST_GUILESS_MAIN(TestEventRowFilter)
+#include "tst_eventrowfilter.moc"
