@@ -120,6 +120,9 @@ private:
     // One language entry: its code, the value stored under "Language" and its menu action.
     void switchLanguage(const QString &code, int storedValue, QAction *MainWindow::*action);
 
+    // Makes the buttons and the aligned layout of the filter bar anew (the lists stay).
+    void rebuildFilterBar();
+
     QMenu *exportMenu = nullptr;
     QMenu *languageMenu = nullptr;
     QMenu *keyMenu = nullptr;
