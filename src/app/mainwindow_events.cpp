@@ -6,11 +6,10 @@
 #include "audit/deviceevents.h"
 #include "audit/deviceinfo.h"
 #include "audit/displayformat.h"
-#include "audit/eventfilter.h"
 #include "audit/eventtexts.h"
 #include "audit/infopage.h"
 #include "view/columnalignedlayout.h"
-#include "view/eventrowfilter.h"
+#include "view/eventfilter.h"
 #include "view/qchecklist.h"
 
 #include <QHeaderView>
@@ -181,15 +180,17 @@ void MainWindow::fillFilterLists()
     eventFilter->clear();
 
     const QTableWidget *table = ui->tableWidget;
-    audit::EventFilterCollector collector;
+    DistinctTexts days;
+    DistinctTexts users;
+    DistinctTexts events;
     for (int row = 0; row < table->rowCount(); ++row) {
-        collector.add(cellText(table, row, DateColumn), cellText(table, row, UserColumn),
-                      cellText(table, row, EventTextColumn));
+        days.add(dayOfDateText(cellText(table, row, DateColumn)));
+        users.add(cellText(table, row, UserColumn));
+        events.add(cellText(table, row, EventTextColumn));
     }
-    const audit::EventFilterTexts &texts = collector.texts();
-    dateFilter->addCheckItems(texts.days, false, Qt::Unchecked);
-    userFilter->addCheckItems(texts.users, false, Qt::Unchecked);
-    eventFilter->addCheckItems(texts.events, false, Qt::Unchecked);
+    dateFilter->addCheckItems(days.texts(), false, Qt::Unchecked);
+    userFilter->addCheckItems(users.texts(), false, Qt::Unchecked);
+    eventFilter->addCheckItems(events.texts(), false, Qt::Unchecked);
 }
 
 void MainWindow::refreshTables()

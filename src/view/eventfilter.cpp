@@ -1,6 +1,27 @@
-#include "view/eventrowfilter.h"
+#include "view/eventfilter.h"
 
-#include "audit/eventfilter.h"
+QString dayOfDateText(const QString &dateText)
+{
+    const QChar blank(QLatin1Char(' '));
+    const int length = dateText.size();
+    int start = 0;
+    while (start < length && dateText.at(start) == blank)
+        ++start;
+    if (start == length)
+        return dateText;
+    int end = start;
+    while (end < length && dateText.at(end) != blank)
+        ++end;
+    return dateText.mid(start, end - start);
+}
+
+void DistinctTexts::add(const QString &text)
+{
+    if (m_seen.contains(text))
+        return;
+    m_seen.insert(text);
+    m_texts.append(text);
+}
 
 static QSet<QString> toSet(const QStringList &texts)
 {
@@ -25,5 +46,5 @@ bool EventRowFilter::matches(const QString &dateText, const QString &user,
         return false;
     if (!m_events.isEmpty() && !m_events.contains(event))
         return false;
-    return m_days.isEmpty() || m_days.contains(audit::filterDay(dateText));
+    return m_days.isEmpty() || m_days.contains(dayOfDateText(dateText));
 }

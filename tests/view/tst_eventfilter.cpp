@@ -1,12 +1,39 @@
-#include "view/eventrowfilter.h"
+#include "view/eventfilter.h"
 
 #include <QtTest>
 
-class TestEventRowFilter : public QObject
+class TestEventFilter : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void dayOfDateText_data()
+    {
+        QTest::addColumn<QString>("dateText");
+        QTest::addColumn<QString>("day");
+        QTest::newRow("24-hour") << "21/03/2015 14.05.09" << "21/03/2015";
+        QTest::newRow("12-hour") << "03/21/2015 02.05.09 PM" << "03/21/2015";
+        QTest::newRow("leading and doubled blanks") << "  12/03/2020   02.05.09" << "12/03/2020";
+        QTest::newRow("date only") << "12/03/2020" << "12/03/2020";
+        QTest::newRow("empty: event without time") << "" << "";
+        QTest::newRow("only blanks: whole text") << "   " << "   ";
+    }
+
+    void dayOfDateText()
+    {
+        QFETCH(QString, dateText);
+        QFETCH(QString, day);
+        QCOMPARE(::dayOfDateText(dateText), day);
+    }
+
+    void distinctTextsKeepFirstAppearance()
+    {
+        DistinctTexts users;
+        for (const char *text : {"User 03", "Master", "user 03", "User 03", "", "Master", ""})
+            users.add(QString::fromLatin1(text));
+        QCOMPARE(users.texts(), QStringList({"User 03", "Master", "user 03", ""}));
+    }
+
     void rowFilter_data()
     {
         QTest::addColumn<QStringList>("days");
@@ -48,5 +75,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEventRowFilter)
-#include "tst_eventrowfilter.moc"
+QTEST_GUILESS_MAIN(TestEventFilter)
+#include "tst_eventfilter.moc"
