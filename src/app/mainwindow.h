@@ -122,6 +122,9 @@ private:
 
     // Makes the buttons and the aligned layout of the filter bar anew (the lists stay).
     void rebuildFilterBar();
+    // Puts the five texts of one event into an existing row of the event table.
+    void setEventRow(int row, const QString &number, const QString &device, const QString &date,
+                     const QString &user, const QString &event);
 
     QMenu *exportMenu = nullptr;
     QMenu *languageMenu = nullptr;

@@ -129,10 +129,13 @@ void MainWindow::fillEventTable()
     const QVector<audit::EventRowTexts> rows =
         audit::eventTableRows(auditDocument.events, storedDisplayOptions());
     ui->tableWidget->setRowCount(0);
+    // All rows are made at once and then filled in display order: the same table as appending
+    // them one by one, without growing the table (and its header) once per event.
+    ui->tableWidget->setRowCount(rows.size());
     for (int k = 0; k < rows.size(); ++k) {
         const audit::EventRowTexts &row = rows.at(k);
         auditDocument.events[k].text = row.number;
-        appendEventRow(row.number, row.device, row.date, row.user, row.event);
+        setEventRow(k, row.number, row.device, row.date, row.user, row.event);
     }
     fillFilterLists();
 }
@@ -163,9 +166,15 @@ void MainWindow::fillInfoPage()
 void MainWindow::appendEventRow(const QString &number, const QString &device, const QString &date,
                                 const QString &user, const QString &event)
 {
+    const int row = ui->tableWidget->rowCount();
+    ui->tableWidget->setRowCount(row + 1);
+    setEventRow(row, number, device, date, user, event);
+}
+
+void MainWindow::setEventRow(int row, const QString &number, const QString &device,
+                             const QString &date, const QString &user, const QString &event)
+{
     QTableWidget *table = ui->tableWidget;
-    const int row = table->rowCount();
-    table->setRowCount(row + 1);
     table->setItem(row, NumberColumn, new QTableWidgetItem(number));
     table->setItem(row, DeviceColumn, new QTableWidgetItem(device));
     table->setItem(row, DateColumn, new QTableWidgetItem(date));
