@@ -128,6 +128,8 @@ void QCheckList::updateText()
         && states.unticked != states.count)
         text = tickedTexts().join(QStringLiteral(", "));
     lineEdit()->setText(text);
+    // A summary wider than the field shows its beginning, not its end.
+    lineEdit()->setCursorPosition(0);
 }
 
 int QCheckList::globalCheckState() const

@@ -60,6 +60,7 @@ private slots:
         QCOMPARE(list.lineEdit()->text(), QStringLiteral("c"));
         list.standardModel()->item(0)->setCheckState(Qt::Checked);
         QCOMPARE(list.lineEdit()->text(), QStringLiteral("a, c"));
+        QCOMPARE(list.lineEdit()->cursorPosition(), 0);
         list.clear();
         QCOMPARE(list.count(), 0);
         QCOMPARE(list.lineEdit()->text(), QString());
