@@ -197,6 +197,10 @@ private slots:
         QVERIFY(days() && users() && eventTexts());
         QCOMPARE(filterButton(0)->text(), QStringLiteral("Set"));
         QCOMPARE(filterButton(1)->text(), QStringLiteral("Reset"));
+        // Each refresh replaces the buttons: the earlier ones are gone, not left behind hidden.
+        window->refreshTables();
+        QCOMPARE(window->ui->widget->findChildren<QPushButton *>().size(), 2);
+        QCOMPARE(window->ui->widget->findChildren<QCheckList *>().size(), 3);
 
         window->ui->tabWidget->setCurrentIndex(0);
         table()->setColumnWidth(2, 220);
