@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QHBoxLayout>
-
-class QHeaderView;
+#include <QHeaderView>
+#include <QPointer>
 
 // A horizontal layout whose item i stands over section i of a table header, inset from both ends
 // of the section, and follows the sections when they are resized or scrolled. The owner must
@@ -20,5 +20,6 @@ public:
 
     void setGeometry(const QRect &rect) override;
 
-    QHeaderView *trackedHeader = nullptr;
+    // Guarded: a table that goes before the layout leaves it a plain box layout.
+    QPointer<QHeaderView> trackedHeader;
 };
