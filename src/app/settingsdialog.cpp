@@ -1,7 +1,10 @@
 #include "settingsdialog.h"
 #include "ui_settingsdialog.h"
 
+#include "securitycodesdialog.h"
 #include "settingsfile.h"
+
+#include "acquire/core/securitycodestore.h"
 
 #include <QSettings>
 
@@ -34,4 +37,10 @@ void SettingsDialog::on_btnOk_clicked()
 void SettingsDialog::on_btnCancel_clicked()
 {
     reject();
+}
+
+void SettingsDialog::on_buttonSecurityCodes_clicked()
+{
+    SecurityCodesDialog dialog(this, securityCodeStore());
+    dialog.exec();
 }

@@ -18,6 +18,8 @@ public:
 private slots:
     void on_btnOk_clicked();
     void on_btnCancel_clicked();
+    // The interface codes live in the credential store, never in the settings file.
+    void on_buttonSecurityCodes_clicked();
 
 private:
     Ui::SettingsDialog *ui;

@@ -277,8 +277,11 @@ void TestDownloadAuditWindow::interfaceCheckTakesTheFirstInterface()
     window.onOstrAuditDl();
     QCOMPARE(window.ui->comboBox->currentIndex(), 0);
     QCOMPARE(window.document().events.size(), 7);
-    QVERIFY(second->frameLog().isEmpty() || std::none_of(second->frameLog().begin(), second->frameLog().end(),
-                                                        [](const SimFrameRecord &r) { return r.target == kKeypad; }));
+    // The second box was only asked for its version.
+    const QVector<SimFrameRecord> secondLog = second->frameLog();
+    QVERIFY(!secondLog.isEmpty());
+    for (const SimFrameRecord &record : secondLog)
+        QCOMPARE(record.target, int(SimFault::kInterfaceTarget));
     setUsbBridge(nullptr);
     setSerialPortProvider(nullptr);
 }

@@ -2,10 +2,14 @@
 #include "acquire/core/securitycodestore.h"
 #include "acquire/operationmessages.h"
 #include "app/securitycodesdialog.h"
+#include "app/settingsdialog.h"
+#include "app/settingsfile.h"
+#include "modaldriver.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFile>
 #include <QtTest>
 
 class TestSecurityCodes : public QObject
@@ -24,6 +28,7 @@ private slots:
     void dialogNeverShowsStoredCodes();
     void dialogRefusesMalformedCodes();
     void dialogForgetsCodes();
+    void enteredFromTheSettingsDialogAndKeptOutOfTheSettingsFile();
 
 private:
     QStringList m_messages;
@@ -182,6 +187,41 @@ void TestSecurityCodes::dialogForgetsCodes()
     QTest::mouseClick(dialog.findChild<QPushButton *>("buttonForget"), Qt::LeftButton);
     SecurityCodes loaded;
     QVERIFY(!store.load(&loaded, &error));
+}
+
+void TestSecurityCodes::enteredFromTheSettingsDialogAndKeptOutOfTheSettingsFile()
+{
+    auto owned = std::make_unique<MemorySecurityCodeStore>();
+    MemorySecurityCodeStore *store = owned.get();
+    setSecurityCodeStore(std::move(owned));
+
+    SettingsDialog settings;
+    settings.show();
+    ModalDriver driver;
+    driver.expect<SecurityCodesDialog>([](SecurityCodesDialog *dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit *>("lineEditAccessCode"), "C0FFEE42");
+        QTest::keyClicks(dialog->findChild<QLineEdit *>("lineEditFirstCode"), "9A8B7C");
+        QTest::keyClicks(dialog->findChild<QLineEdit *>("lineEditSecondCode"), "6D5E4F");
+        dialog->findChild<QPushButton *>("buttonSave")->click();
+    });
+    auto *button = settings.findChild<QPushButton *>("buttonSecurityCodes");
+    QVERIFY(button);
+    QCOMPARE(button->text(), QString("Security codes..."));
+    button->click();
+    QVERIFY(driver.allMet());
+    settings.findChild<QPushButton *>("btnOk")->click();
+
+    SecurityCodes loaded;
+    QString error;
+    QVERIFY(store->load(&loaded, &error));
+    QCOMPARE(SecurityCodeFormat::pack(loaded), QByteArray::fromHex("c0ffee429a8b7c6d5e4f"));
+    QFile file(settingsFilePathForWriting());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll().toLower();
+    QVERIFY(content.contains("dateformat"));
+    for (const char *code : {"c0ffee42", "9a8b7c", "6d5e4f"})
+        QVERIFY(!content.contains(code));
+    setSecurityCodeStore(nullptr);
 }
 
 QTEST_MAIN(TestSecurityCodes)
