@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QtGlobal>
 
+namespace audit {
+
 const char kDallasCrcErrorText[] = QT_TRANSLATE_NOOP("MainWindow", "CRC error");
 const char kDallasDataErrorText[] = QT_TRANSLATE_NOOP("MainWindow", "Dallas key data error");
 const char kDallasEmptyText[] = QT_TRANSLATE_NOOP("MainWindow", "The Dallas audit key is empty");
@@ -234,3 +236,5 @@ DallasAuditResult decodeDallasAudit(AuditDocument &doc)
         position += 1 + advance;
     }
 }
+
+} // namespace audit

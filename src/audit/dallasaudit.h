@@ -5,6 +5,8 @@
 
 #include <QVector>
 
+namespace audit {
+
 // Decoding of the record chain that a lock writes onto a Dallas audit key: date, events and
 // information records after the 32-byte header, ended by a 0x00 type byte.
 
@@ -48,3 +50,5 @@ int decodeDallasEvents(const DallasDataArea &area, int typePosition, int length,
 // or a keypad text lacks the blanks and the "v" its fields are cut at.
 int decodeDallasInfo(const DallasDataArea &area, int typePosition, int length,
                      AuditDocument &doc);
+
+} // namespace audit

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace audit {
+
 namespace {
 
 constexpr int kDallasCheckWordPosition = kDallasBlockDataSize;
@@ -89,3 +91,5 @@ DallasKeyImage buildDallasKeyImage(quint8 familyCode, quint8 lockNumber)
     std::copy(block.begin(), block.end(), image.bytes.begin());
     return image;
 }
+
+} // namespace audit

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace audit {
+
 // The block structure of a Dallas audit key image: 64 blocks of 126 data bytes and a big-endian
 // check word, the unwritten (fill) blocks that end it, and the blank image that prepares a key.
 
@@ -60,3 +62,5 @@ struct DallasKeyImage
 // The image that prepares a key for one lock: the header and check words in block 0, fill blocks
 // after it.
 DallasKeyImage buildDallasKeyImage(quint8 familyCode, quint8 lockNumber);
+
+} // namespace audit

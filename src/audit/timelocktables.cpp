@@ -1,8 +1,8 @@
 #include "audit/timelocktables.h"
 
-#include <QDateTime>
-#include <QLocale>
 #include <QtGlobal>
+
+namespace audit {
 
 const char *const kDayNames[kDaysPerWeek] = {
     QT_TRANSLATE_NOOP("MainWindow", "Sunday"),    QT_TRANSLATE_NOOP("MainWindow", "Monday"),
@@ -35,6 +35,7 @@ constexpr int kPeriodEndHour = 7;
 constexpr quint8 kEmptyPeriodRecord = 0x00;
 constexpr quint8 kErasedPeriodRecord = 0xFF; // also empty, in the second layout only
 constexpr quint8 kOpeningPeriodFlag = 0x80;  // second layout: set on an opening period
+constexpr quint8 kSecondPeriodLayout = 1;    // timeLockFormat of the pooled layout
 constexpr int kBaseYear = 2000;
 
 // Daylight-saving-time table: 31 records of 5 bytes.
@@ -45,77 +46,33 @@ constexpr int kDstEndDay = 2;
 constexpr int kDstEndMonth = 3;
 constexpr int kDstYear = 4;
 
-QLocale displayLocale()
+QString periodDateText(int year, int month, int day, int hour, int minute,
+                       const DisplayOptions &options)
 {
-    return QLocale(QStringLiteral("en_EN"));
-}
-
-QString timePattern(int hourFormat)
-{
-    return hourFormat == 0 ? QStringLiteral("HH.mm") : QStringLiteral("hh.mm AP");
-}
-
-QString datePattern(int dateFormat)
-{
-    return dateFormat == 0 ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy");
-}
-
-QString dateTimePattern(int dateFormat, int hourFormat, bool withYear)
-{
-    QString date;
-    QString time;
-    if (dateFormat == 0 && hourFormat == 0) {
-        date = QStringLiteral("dd/MM/yyyy");
-        time = QStringLiteral("HH.mm.ss");
-    } else if (dateFormat == 0 && hourFormat == 1) {
-        date = QStringLiteral("dd/MM/yyyy");
-        time = QStringLiteral("hh.mm.ss AP");
-    } else if (dateFormat == 1 && hourFormat == 0) {
-        date = QStringLiteral("MM/dd/yyyy");
-        time = QStringLiteral("HH.mm.ss");
-    } else {
-        date = QStringLiteral("MM/dd/yyyy");
-        time = QStringLiteral("hh.mm.ss AP");
-    }
-    if (!withYear)
-        date.chop(5);
-    return date + QLatin1Char(' ') + time;
-}
-
-QString timeText(int hour, int minute, int hourFormat)
-{
-    const QTime time(hour, minute);
-    return time.isValid() ? displayLocale().toString(time, timePattern(hourFormat)) : QString();
-}
-
-QString periodDateText(int year, int month, int day, int hour, int minute, int dateFormat,
-                       int hourFormat)
-{
-    const QDate date(year, month, day);
-    const QTime time(hour, minute);
-    if (!date.isValid() || !time.isValid())
+    if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, 0))
         return QString();
+    // Dates of year 2000 stand for every year.
     const bool repeatsEveryYear = year <= kBaseYear;
-    return displayLocale().toString(QDateTime(date, time, Qt::UTC),
-                                    dateTimePattern(dateFormat, hourFormat, !repeatsEveryYear));
+    return formatDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC),
+                          repeatsEveryYear ? dateTimeWithoutYearPattern(options)
+                                           : dateTimePattern(options));
 }
 
-DatePeriodRow periodRow(const quint8 *record, int startDay, int dateFormat, int hourFormat)
+DatePeriodRow periodRow(const quint8 *record, int startDay, const DisplayOptions &options)
 {
     const quint8 startMonthByte = record[kPeriodStartMonthAndHighYear];
     const quint8 endMonthByte = record[kPeriodEndMonthAndLowYear];
     const int year = kBaseYear + 16 * (startMonthByte >> 4) + (endMonthByte >> 4);
     DatePeriodRow row;
     row.start = periodDateText(year, startMonthByte & 0x0F, startDay, record[kPeriodStartHour],
-                               record[kPeriodStartMinute], dateFormat, hourFormat);
+                               record[kPeriodStartMinute], options);
     row.end = periodDateText(year, endMonthByte & 0x0F, record[kPeriodEndDay],
-                             record[kPeriodEndHour], record[kPeriodEndMinute], dateFormat,
-                             hourFormat);
+                             record[kPeriodEndHour], record[kPeriodEndMinute], options);
     return row;
 }
 
-void appendSecondLayoutRows(const PeriodBlock &block, PeriodTables &tables, int dateFormat,
-                            int hourFormat)
+void appendSecondLayoutRows(const PeriodBlock &block, PeriodTables &tables,
+                            const DisplayOptions &options)
 {
     for (int offset = 0; offset + kPeriodRecordSize <= int(block.size());
          offset += kPeriodRecordSize) {
@@ -125,14 +82,16 @@ void appendSecondLayoutRows(const PeriodBlock &block, PeriodTables &tables, int 
             continue;
         const int day = first & ~kOpeningPeriodFlag;
         auto &target = (first & kOpeningPeriodFlag) ? tables.opening : tables.closing;
-        target.append(periodRow(record, day, dateFormat, hourFormat));
+        target.append(periodRow(record, day, options));
     }
 }
 
 } // namespace
 
-QVector<WeeklyPeriodRow> decodeWeeklyTimeLock(const WeeklyTimeLock &block, int hourFormat)
+QVector<WeeklyPeriodRow> decodeWeeklyTimeLock(const WeeklyTimeLock &block,
+                                              const DisplayOptions &options)
 {
+    const QString pattern = timeOfDayPattern(options);
     QVector<WeeklyPeriodRow> rows;
     for (int day = 0; day < kDaysPerWeek; ++day) {
         for (int slot = 0; slot < kPeriodsPerDay; ++slot) {
@@ -142,17 +101,17 @@ QVector<WeeklyPeriodRow> decodeWeeklyTimeLock(const WeeklyTimeLock &block, int h
                 continue;
             WeeklyPeriodRow row;
             row.day = day;
-            row.opening = timeText(period[kWeeklyOpeningHour], period[kWeeklyOpeningMinute],
-                                   hourFormat);
-            row.closing = timeText(period[kWeeklyClosingHour], period[kWeeklyClosingMinute],
-                                   hourFormat);
+            row.opening = formatTime(
+                QTime(period[kWeeklyOpeningHour], period[kWeeklyOpeningMinute]), pattern);
+            row.closing = formatTime(
+                QTime(period[kWeeklyClosingHour], period[kWeeklyClosingMinute]), pattern);
             rows.append(row);
         }
     }
     return rows;
 }
 
-QVector<DatePeriodRow> decodePeriods(const PeriodBlock &block, int dateFormat, int hourFormat)
+QVector<DatePeriodRow> decodePeriods(const PeriodBlock &block, const DisplayOptions &options)
 {
     QVector<DatePeriodRow> rows;
     for (int offset = 0; offset + kPeriodRecordSize <= int(block.size());
@@ -160,48 +119,46 @@ QVector<DatePeriodRow> decodePeriods(const PeriodBlock &block, int dateFormat, i
         const quint8 *record = block.data() + offset;
         if (record[kPeriodStartDay] == kEmptyPeriodRecord)
             continue;
-        rows.append(periodRow(record, record[kPeriodStartDay], dateFormat, hourFormat));
+        rows.append(periodRow(record, record[kPeriodStartDay], options));
     }
     return rows;
 }
 
 PeriodTables decodePeriodsSecondLayout(const PeriodBlock &closingBlock,
-                                       const PeriodBlock &openingBlock, int dateFormat,
-                                       int hourFormat)
+                                       const PeriodBlock &openingBlock,
+                                       const DisplayOptions &options)
 {
     PeriodTables tables;
-    appendSecondLayoutRows(closingBlock, tables, dateFormat, hourFormat);
-    appendSecondLayoutRows(openingBlock, tables, dateFormat, hourFormat);
+    appendSecondLayoutRows(closingBlock, tables, options);
+    appendSecondLayoutRows(openingBlock, tables, options);
     return tables;
 }
 
-PeriodTables decodePeriodTables(const AuditDocument &doc, int dateFormat, int hourFormat)
+PeriodTables decodePeriodTables(const AuditDocument &doc, const DisplayOptions &options)
 {
-    if (doc.timeLockFormat == 1)
-        return decodePeriodsSecondLayout(doc.closingPeriods, doc.openingPeriods, dateFormat,
-                                         hourFormat);
+    if (doc.timeLockFormat == kSecondPeriodLayout)
+        return decodePeriodsSecondLayout(doc.closingPeriods, doc.openingPeriods, options);
     PeriodTables tables;
-    tables.closing = decodePeriods(doc.closingPeriods, dateFormat, hourFormat);
-    tables.opening = decodePeriods(doc.openingPeriods, dateFormat, hourFormat);
+    tables.closing = decodePeriods(doc.closingPeriods, options);
+    tables.opening = decodePeriods(doc.openingPeriods, options);
     return tables;
 }
 
-QVector<DatePeriodRow> decodeDstTable(const DstBlock &block, int dateFormat)
+QVector<DatePeriodRow> decodeDstTable(const DstBlock &block, const DisplayOptions &options)
 {
-    const QLocale locale = displayLocale();
-    const QString pattern = datePattern(dateFormat);
+    const QString pattern = dateOnlyPattern(options);
     QVector<DatePeriodRow> rows;
     for (int offset = 0; offset + kDstRecordSize <= int(block.size()); offset += kDstRecordSize) {
         const quint8 *record = block.data() + offset;
         if (record[kDstStartDay] == 0)
             continue;
         const int year = kBaseYear + record[kDstYear];
-        const QDate start(year, record[kDstStartMonth], record[kDstStartDay]);
-        const QDate end(year, record[kDstEndMonth], record[kDstEndDay]);
         DatePeriodRow row;
-        row.start = start.isValid() ? locale.toString(start, pattern) : QString();
-        row.end = end.isValid() ? locale.toString(end, pattern) : QString();
+        row.start = formatDate(QDate(year, record[kDstStartMonth], record[kDstStartDay]), pattern);
+        row.end = formatDate(QDate(year, record[kDstEndMonth], record[kDstEndDay]), pattern);
         rows.append(row);
     }
     return rows;
 }
+
+} // namespace audit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audit/auditdocument.h"
+#include "audit/displayformat.h"
 
 #include <QString>
 #include <QVector>
@@ -9,8 +10,10 @@
 
 // Decoders of the time-lock configuration: the three weekly time locks, the closing and opening
 // periods (in either layout) and the daylight-saving-time table. Each turns a document block and
-// the two display settings ("DateFormat", "HourFormat") into rows of texts; a value whose bytes do
-// not form a valid date or time becomes an empty text. The blocks are never changed.
+// the display options into rows of texts; a value whose bytes do not form a valid date or time
+// becomes an empty text. The blocks are never changed.
+
+namespace audit {
 
 constexpr int kDaysPerWeek = 7;
 
@@ -42,17 +45,20 @@ using PeriodBlock = std::array<quint8, AuditDocument::kPeriodsSize>;
 using DstBlock = std::array<quint8, AuditDocument::kDstTableSize>;
 
 // Every non-empty period of the week, Sunday's first and each day's in slot order.
-QVector<WeeklyPeriodRow> decodeWeeklyTimeLock(const WeeklyTimeLock &block, int hourFormat);
+QVector<WeeklyPeriodRow> decodeWeeklyTimeLock(const WeeklyTimeLock &block,
+                                              const DisplayOptions &options);
 
 // The first layout: one block holds periods of one kind only.
-QVector<DatePeriodRow> decodePeriods(const PeriodBlock &block, int dateFormat, int hourFormat);
+QVector<DatePeriodRow> decodePeriods(const PeriodBlock &block, const DisplayOptions &options);
 
 // The second layout: both blocks form one pool, and each record carries its own kind.
 PeriodTables decodePeriodsSecondLayout(const PeriodBlock &closingBlock,
-                                       const PeriodBlock &openingBlock, int dateFormat,
-                                       int hourFormat);
+                                       const PeriodBlock &openingBlock,
+                                       const DisplayOptions &options);
 
 // Both period tables of a document, in the layout its timeLockFormat names.
-PeriodTables decodePeriodTables(const AuditDocument &doc, int dateFormat, int hourFormat);
+PeriodTables decodePeriodTables(const AuditDocument &doc, const DisplayOptions &options);
 
-QVector<DatePeriodRow> decodeDstTable(const DstBlock &block, int dateFormat);
+QVector<DatePeriodRow> decodeDstTable(const DstBlock &block, const DisplayOptions &options);
+
+} // namespace audit

@@ -70,30 +70,31 @@ public:
 
     // The image: as many written blocks as the data area needs (at least `minimumBlocks`), the
     // rest fill blocks.
-    DallasImage image(int minimumBlocks = 1) const
+    audit::DallasImage image(int minimumBlocks = 1) const
     {
-        const int needed = (area.size() + kDallasBlockDataSize - 1) / kDallasBlockDataSize;
-        const int blocks = qMin(qMax(needed, minimumBlocks), kDallasBlockCount);
-        DallasImage bytes;
-        bytes.fill(kDallasFillByte);
+        const int needed =
+            (area.size() + audit::kDallasBlockDataSize - 1) / audit::kDallasBlockDataSize;
+        const int blocks = qMin(qMax(needed, minimumBlocks), audit::kDallasBlockCount);
+        audit::DallasImage bytes;
+        bytes.fill(audit::kDallasFillByte);
         for (int block = 0; block < blocks; ++block) {
-            quint8 *out = bytes.data() + block * kDallasBlockSize;
+            quint8 *out = bytes.data() + block * audit::kDallasBlockSize;
             quint32 sum = 0;
-            for (int i = 0; i < kDallasBlockDataSize; ++i) {
-                const int position = block * kDallasBlockDataSize + i;
+            for (int i = 0; i < audit::kDallasBlockDataSize; ++i) {
+                const int position = block * audit::kDallasBlockDataSize + i;
                 out[i] = position < area.size() ? quint8(area[position]) : 0;
                 sum += i % 2 == 0 ? quint32(out[i]) << 8 : out[i];
             }
-            out[kDallasBlockDataSize] = quint8(~sum >> 8);
-            out[kDallasBlockDataSize + 1] = quint8(~sum);
+            out[audit::kDallasBlockDataSize] = quint8(~sum >> 8);
+            out[audit::kDallasBlockDataSize + 1] = quint8(~sum);
         }
         return bytes;
     }
 
     // Makes block `first` and every block after it a fill block, ending the data area there.
-    static void fillFrom(DallasImage &image, int first)
+    static void fillFrom(audit::DallasImage &image, int first)
     {
-        std::fill(image.begin() + first * kDallasBlockSize, image.end(), kDallasFillByte);
+        std::fill(image.begin() + first * audit::kDallasBlockSize, image.end(), audit::kDallasFillByte);
     }
 
     QByteArray area;

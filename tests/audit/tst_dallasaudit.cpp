@@ -5,7 +5,9 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(DallasImage)
+Q_DECLARE_METATYPE(audit::DallasImage)
+
+using namespace audit;
 
 namespace {
 

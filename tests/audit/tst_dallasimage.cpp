@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace audit;
+
 namespace {
 
 quint32 wordSum(const quint8 *bytes, int size)

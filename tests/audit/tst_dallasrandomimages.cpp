@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using namespace audit;
+
 namespace {
 
 constexpr quint32 kSeed = 0x5EED2026;

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+using namespace audit;
+
 namespace {
 
 WeeklyTimeLock emptyWeek()
@@ -39,7 +41,7 @@ class TestTimeLockTables : public QObject
 private slots:
     void emptyWeekHasNoRows()
     {
-        QVERIFY(decodeWeeklyTimeLock(emptyWeek(), 0).isEmpty());
+        QVERIFY(decodeWeeklyTimeLock(emptyWeek(), DisplayOptions()).isEmpty());
     }
 
     void weeklyPeriod_data()
@@ -68,7 +70,7 @@ private slots:
         QFETCH(QString, closing);
         WeeklyTimeLock block = emptyWeek();
         putWeeklyPeriod(block, 1, 1, bytes);
-        const auto rows = decodeWeeklyTimeLock(block, hourFormat);
+        const auto rows = decodeWeeklyTimeLock(block, DisplayOptions{0, hourFormat});
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].day, 1);
         QCOMPARE(QString::fromLatin1(kDayNames[rows[0].day]), QStringLiteral("Monday"));
@@ -84,7 +86,7 @@ private slots:
         putWeeklyPeriod(block, 0, 3, QByteArray::fromHex("00090010"));
         putWeeklyPeriod(block, 0, 1, QByteArray::fromHex("000700FF"));
         putWeeklyPeriod(block, 3, 2, QByteArray::fromHex("FF0800FF"));
-        const auto rows = decodeWeeklyTimeLock(block, 0);
+        const auto rows = decodeWeeklyTimeLock(block, DisplayOptions());
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0].day, 0);
         QCOMPARE(rows[0].opening, QStringLiteral("07.00"));
@@ -100,7 +102,7 @@ private slots:
         WeeklyTimeLock block;
         for (int period = 0; period < 28; ++period)
             putWeeklyPeriod(block, period / 4, period % 4, QByteArray::fromHex("00080010"));
-        QCOMPARE(decodeWeeklyTimeLock(block, 0).size(), 28);
+        QCOMPARE(decodeWeeklyTimeLock(block, DisplayOptions()).size(), 28);
     }
 
     void firstLayoutRecord_data()
@@ -155,7 +157,7 @@ private slots:
         QFETCH(QString, end);
         PeriodBlock block = emptyPeriods();
         putRecord(block, 29, record);
-        const auto rows = decodePeriods(block, dateFormat, hourFormat);
+        const auto rows = decodePeriods(block, DisplayOptions{dateFormat, hourFormat});
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].start, start);
         QCOMPARE(rows[0].end, end);
@@ -167,7 +169,7 @@ private slots:
         putRecord(block, 0, QByteArray::fromHex("0114000801140012"));
         putRecord(block, 1, QByteArray::fromHex("0014000801140012")); // empty: day 0
         putRecord(block, 2, QByteArray::fromHex("0214000802140012"));
-        const auto rows = decodePeriods(block, 0, 0);
+        const auto rows = decodePeriods(block, DisplayOptions());
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].start, QStringLiteral("01/04/2017 08.00.00"));
         QCOMPARE(rows[1].start, QStringLiteral("02/04/2017 08.00.00"));
@@ -203,7 +205,7 @@ private slots:
         const auto openingBefore = doc->openingPeriods;
         doc->timeLockFormat = quint8(layout);
 
-        const PeriodTables tables = decodePeriodTables(*doc, 0, 0);
+        const PeriodTables tables = decodePeriodTables(*doc, DisplayOptions());
         QStringList closing, opening;
         for (const auto &row : tables.closing)
             closing << row.start;
@@ -217,7 +219,7 @@ private slots:
         // Decoding leaves the bytes alone, so a second run (a language change) gives the same.
         QVERIFY(doc->closingPeriods == closingBefore);
         QVERIFY(doc->openingPeriods == openingBefore);
-        const PeriodTables again = decodePeriodTables(*doc, 0, 0);
+        const PeriodTables again = decodePeriodTables(*doc, DisplayOptions());
         QCOMPARE(again.closing.size(), tables.closing.size());
         QCOMPARE(again.opening.size(), tables.opening.size());
         QCOMPARE(again.opening.value(0).start, tables.opening.value(0).start);
@@ -230,7 +232,7 @@ private slots:
         putRecord(closing, 0, QByteArray::fromHex("FF1400081A940012"));
         putRecord(opening, 0, QByteArray::fromHex("001400081A940012"));
         putRecord(opening, 1, QByteArray::fromHex("801400081A940012")); // flag, day 0: no date
-        const PeriodTables tables = decodePeriodsSecondLayout(closing, opening, 0, 0);
+        const PeriodTables tables = decodePeriodsSecondLayout(closing, opening, DisplayOptions());
         QCOMPARE(tables.closing.size(), 0);
         QCOMPARE(tables.opening.size(), 1);
         QCOMPARE(tables.opening[0].start, QString());
@@ -263,7 +265,7 @@ private slots:
         DstBlock block;
         block.fill(0);
         std::copy(record.begin(), record.end(), block.begin() + 30 * 5);
-        const auto rows = decodeDstTable(block, dateFormat);
+        const auto rows = decodeDstTable(block, DisplayOptions{dateFormat, 0});
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].start, start);
         QCOMPARE(rows[0].end, end);
@@ -275,7 +277,7 @@ private slots:
         block.fill(0);
         const QByteArray skipped = QByteArray::fromHex("00031F0A12");
         std::copy(skipped.begin(), skipped.end(), block.begin());
-        QVERIFY(decodeDstTable(block, 0).isEmpty());
+        QVERIFY(decodeDstTable(block, DisplayOptions()).isEmpty());
     }
 };
 
