@@ -35,7 +35,6 @@ constexpr int kPeriodEndHour = 7;
 constexpr quint8 kEmptyPeriodRecord = 0x00;
 constexpr quint8 kErasedPeriodRecord = 0xFF; // also empty, in the second layout only
 constexpr quint8 kOpeningPeriodFlag = 0x80;  // second layout: set on an opening period
-constexpr quint8 kSecondPeriodLayout = 1;    // timeLockFormat of the pooled layout
 constexpr int kBaseYear = 2000;
 
 // Daylight-saving-time table: 31 records of 5 bytes.
@@ -131,16 +130,6 @@ PeriodTables decodePeriodsSecondLayout(const PeriodBlock &closingBlock,
     PeriodTables tables;
     appendSecondLayoutRows(closingBlock, tables, options);
     appendSecondLayoutRows(openingBlock, tables, options);
-    return tables;
-}
-
-PeriodTables decodePeriodTables(const AuditDocument &doc, const DisplayOptions &options)
-{
-    if (doc.timeLockFormat == kSecondPeriodLayout)
-        return decodePeriodsSecondLayout(doc.closingPeriods, doc.openingPeriods, options);
-    PeriodTables tables;
-    tables.closing = decodePeriods(doc.closingPeriods, options);
-    tables.opening = decodePeriods(doc.openingPeriods, options);
     return tables;
 }
 

@@ -56,9 +56,6 @@ PeriodTables decodePeriodsSecondLayout(const PeriodBlock &closingBlock,
                                        const PeriodBlock &openingBlock,
                                        const DisplayOptions &options);
 
-// Both period tables of a document, in the layout its timeLockFormat names.
-PeriodTables decodePeriodTables(const AuditDocument &doc, const DisplayOptions &options);
-
 QVector<DatePeriodRow> decodeDstTable(const DstBlock &block, const DisplayOptions &options);
 
 } // namespace audit

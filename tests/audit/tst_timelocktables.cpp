@@ -203,9 +203,15 @@ private slots:
         putRecord(doc->openingPeriods, 3, QByteArray::fromHex("871400081A940012"));
         const auto closingBefore = doc->closingPeriods;
         const auto openingBefore = doc->openingPeriods;
-        doc->timeLockFormat = quint8(layout);
+        const auto decode = [&] {
+            if (layout == 1)
+                return decodePeriodsSecondLayout(doc->closingPeriods, doc->openingPeriods,
+                                                 DisplayOptions());
+            return PeriodTables{decodePeriods(doc->closingPeriods, DisplayOptions()),
+                                decodePeriods(doc->openingPeriods, DisplayOptions())};
+        };
 
-        const PeriodTables tables = decodePeriodTables(*doc, DisplayOptions());
+        const PeriodTables tables = decode();
         QStringList closing, opening;
         for (const auto &row : tables.closing)
             closing << row.start;
@@ -219,7 +225,7 @@ private slots:
         // Decoding leaves the bytes alone, so a second run (a language change) gives the same.
         QVERIFY(doc->closingPeriods == closingBefore);
         QVERIFY(doc->openingPeriods == openingBefore);
-        const PeriodTables again = decodePeriodTables(*doc, DisplayOptions());
+        const PeriodTables again = decode();
         QCOMPARE(again.closing.size(), tables.closing.size());
         QCOMPARE(again.opening.size(), tables.opening.size());
         QCOMPARE(again.opening.value(0).start, tables.opening.value(0).start);
