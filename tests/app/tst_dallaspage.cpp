@@ -28,12 +28,6 @@ class TestDallasPage : public QObject
         return recorder.boxes;
     }
 
-    static QByteArray lockText()
-    {
-        QByteArray text("SN:123456789 PAV10 v 1.07");
-        return text + QByteArray(58 - text.size(), ' ');
-    }
-
 private slots:
     void init()
     {
@@ -109,7 +103,7 @@ private slots:
         writer.date(24, 2, 29, 13, 14, 15)
             .record(0x41, 0x7E, DallasTestImage::entry(10, 1, 2))
             .record(0x41, 2, DallasTestImage::entry(20, 3, 4) + DallasTestImage::entry(30, 5, 6))
-            .record(0x42, 2, lockText())
+            .record(0x42, 2, DallasTestImage::lockText())
             .end();
         QVERIFY(decode(writer.image()).isEmpty());
         const AuditDocument &doc = window->document();
@@ -122,7 +116,7 @@ private slots:
     void recordOperationsOfTheWindow()
     {
         DallasTestImage writer;
-        writer.record(0x41, 0x7E, DallasTestImage::entry(10, 1, 2)).record(0x42, 3, lockText());
+        writer.record(0x41, 0x7E, DallasTestImage::entry(10, 1, 2)).record(0x42, 3, DallasTestImage::lockText());
         const DallasDataArea area = extractDallasDataArea(writer.image());
         QCOMPARE(window->decodeDallasEvents(area, 33, 7), 10);
         QCOMPARE(window->document().keypadEvents.size(), 1);

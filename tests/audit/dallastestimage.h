@@ -53,6 +53,16 @@ public:
         return bytes;
     }
 
+    // 32 bytes: name, blank, "v", version, description (from the next blank), date.
+    static QByteArray keypadText() { return QByteArray("KP-100 v2.05 Premium15/03/24    "); }
+
+    // 58 bytes: serial at 3-11, name at 13-17, version at 21-24.
+    static QByteArray lockText()
+    {
+        const QByteArray text("SN:123456789 PAV10 v 1.07");
+        return text + QByteArray(58 - text.size(), ' ');
+    }
+
     DallasTestImage &end()
     {
         area.append(QByteArray(2, '\0'));

@@ -13,15 +13,7 @@ namespace {
 
 using Entry = DallasTestImage;
 
-// 32 bytes: name, blank, "v", version, description (from the next blank), date.
-const QByteArray kKeypadText = QByteArray("KP-100 v2.05 Premium15/03/24    ");
-
-// 58 bytes: serial at 3-11, name at 13-17, version at 21-24.
-QByteArray lockText()
-{
-    QByteArray text("SN:123456789 PAV10 v 1.07");
-    return text + QByteArray(58 - text.size(), ' ');
-}
+const QByteArray kKeypadText = DallasTestImage::keypadText();
 
 QByteArray entries(int count, quint8 firstCode = 10)
 {
@@ -79,6 +71,9 @@ private slots:
         QTest::newRow("0x01") << 0x01 << true;
         QTest::newRow("0x11") << 0x11 << false;
         QTest::newRow("0x00") << 0x00 << false;
+        QTest::newRow("0x20") << 0x20 << false;
+        QTest::newRow("0x03") << 0x03 << false;
+        QTest::newRow("0x81") << 0x81 << false;
     }
 
     void family()
@@ -232,7 +227,7 @@ private slots:
         doc->userStatus[60] = 0x77;
         doc->keypadName = QStringLiteral("kept");
         DallasTestImage writer;
-        writer.date(25, 6, 30, 23, 59, 58).record(0x42, 1, lockText()).end();
+        writer.date(25, 6, 30, 23, 59, 58).record(0x42, 1, DallasTestImage::lockText()).end();
         QCOMPARE(writer.area.size(), 107); // the values below lie outside every record
         QByteArray states(15, '\0');
         states[0] = char(0xE4);  // positions 0-3: 0, 1, 2, 3 under their masks
@@ -285,7 +280,7 @@ private slots:
         add("events record with L 0", start().rawRecord(0x41, 0, QByteArray()).end().end());
         add("information record with L 0", start().rawRecord(0x42, 0, QByteArray()).end().end());
         add("keypad text one byte short", start().record(0x42, 0x7E, kKeypadText.left(31)).end());
-        add("lock text one byte short", start().record(0x42, 2, lockText().left(57)).end());
+        add("lock text one byte short", start().record(0x42, 2, DallasTestImage::lockText().left(57)).end());
         add("keypad text without a blank",
             start().record(0x42, 0x7E, QByteArray(31, 'v') + "x").end());
         add("keypad text without a v",
@@ -391,7 +386,7 @@ private slots:
     void infoDecoderReturnsLPlusThree()
     {
         DallasTestImage writer;
-        writer.record(0x42, 5, lockText()).end();
+        writer.record(0x42, 5, DallasTestImage::lockText()).end();
         const DallasDataArea area = extractDallasDataArea(writer.image());
         QCOMPARE(decodeDallasInfo(area, 33, 59, *doc), 62);
         QCOMPARE(doc->lockName, QStringLiteral("PAV10"));

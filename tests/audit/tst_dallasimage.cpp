@@ -149,27 +149,6 @@ private slots:
         QCOMPARE(int(area.at(8063)), 0x7F);
         QCOMPARE(int(area.at(8064)), 0);
     }
-
-    void family_data()
-    {
-        QTest::addColumn<int>("family");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("0x01 Pavora") << 0x01 << true;
-        QTest::newRow("0x21 Kelvra") << 0x21 << true;
-        QTest::newRow("0x11") << 0x11 << false;
-        QTest::newRow("0x00") << 0x00 << false;
-        QTest::newRow("0x20") << 0x20 << false;
-        QTest::newRow("0x03") << 0x03 << false;
-        QTest::newRow("0x81") << 0x81 << false;
-    }
-
-    void family()
-    {
-        QFETCH(int, family);
-        QFETCH(bool, accepted);
-        QCOMPARE(dallasFamilyAccepted(extractDallasDataArea(DallasTestImage(quint8(family)).image())),
-                 accepted);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestDallasImage)

@@ -58,7 +58,7 @@ GeneratedChain generateChain(QRandomGenerator &rng)
             }
             chain.writer.record(0x41, source, body);
         } else if (rng.bounded(2)) {
-            chain.writer.record(0x42, KEYPAD_ADDRESS, QByteArray("KP-100 v2.05 Premium15/03/24    "));
+            chain.writer.record(0x42, KEYPAD_ADDRESS, DallasTestImage::keypadText());
         } else {
             chain.writer.record(0x42, quint8(rng.bounded(1, 6)), randomBytes(rng, 58));
         }
