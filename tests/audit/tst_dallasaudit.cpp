@@ -280,7 +280,8 @@ private slots:
         add("events record with L 0", start().rawRecord(0x41, 0, QByteArray()).end().end());
         add("information record with L 0", start().rawRecord(0x42, 0, QByteArray()).end().end());
         add("keypad text one byte short", start().record(0x42, 0x7E, kKeypadText.left(31)).end());
-        add("lock text one byte short", start().record(0x42, 2, DallasTestImage::lockText().left(57)).end());
+        add("lock text one byte short",
+            start().record(0x42, 2, DallasTestImage::lockText().left(57)).end());
         add("keypad text without a blank",
             start().record(0x42, 0x7E, QByteArray(31, 'v') + "x").end());
         add("keypad text without a v",
