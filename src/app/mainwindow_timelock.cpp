@@ -5,17 +5,9 @@
 
 #include "audit/timelocktables.h"
 
-#include <QSettings>
 #include <QStringList>
 
 namespace {
-
-// The formats are read at every fill, so a change in the settings dialog shows at the next one.
-audit::DisplayOptions currentDisplayOptions()
-{
-    const QSettings settings(settingsFilePath(), QSettings::IniFormat);
-    return audit::DisplayOptions::fromSettings(settings);
-}
 
 void appendRow(QTableWidget *table, const QStringList &texts)
 {
@@ -64,7 +56,7 @@ void MainWindow::fillWeeklyTable(int timeLock)
 
     table->setRowCount(0);
     for (const audit::WeeklyPeriodRow &row :
-         audit::decodeWeeklyTimeLock(*block, currentDisplayOptions()))
+         audit::decodeWeeklyTimeLock(*block, storedDisplayOptions()))
         appendRow(table, {tr(audit::kDayNames[row.day]), row.opening, row.closing});
 
     if (caption) {
@@ -77,19 +69,19 @@ void MainWindow::fillWeeklyTable(int timeLock)
 void MainWindow::fillClosingPeriods()
 {
     fillPeriodTable(ui->tableWidgetCl,
-                    audit::decodePeriods(auditDocument.closingPeriods, currentDisplayOptions()));
+                    audit::decodePeriods(auditDocument.closingPeriods, storedDisplayOptions()));
 }
 
 void MainWindow::fillOpeningPeriods()
 {
     fillPeriodTable(ui->tableWidgetOp,
-                    audit::decodePeriods(auditDocument.openingPeriods, currentDisplayOptions()));
+                    audit::decodePeriods(auditDocument.openingPeriods, storedDisplayOptions()));
 }
 
 void MainWindow::fillPeriodsSecondLayout()
 {
     const audit::PeriodTables tables = audit::decodePeriodsSecondLayout(
-        auditDocument.closingPeriods, auditDocument.openingPeriods, currentDisplayOptions());
+        auditDocument.closingPeriods, auditDocument.openingPeriods, storedDisplayOptions());
     fillPeriodTable(ui->tableWidgetCl, tables.closing);
     fillPeriodTable(ui->tableWidgetOp, tables.opening);
 }
@@ -97,7 +89,7 @@ void MainWindow::fillPeriodsSecondLayout()
 void MainWindow::fillDstTable()
 {
     fillPeriodTable(ui->tableWidgetDst,
-                    audit::decodeDstTable(auditDocument.dstTable, currentDisplayOptions()));
+                    audit::decodeDstTable(auditDocument.dstTable, storedDisplayOptions()));
 }
 
 void MainWindow::showTimeLocks()

@@ -4,6 +4,7 @@
 #include "audit/dallasaudit.h"
 #include "audit/dallastestimage.h"
 
+#include <QLabel>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -111,6 +112,30 @@ private slots:
         QCOMPARE(doc.lockEvents.size(), 2);
         QCOMPARE(doc.lockName, QStringLiteral("PAV10"));
         QCOMPARE(doc.downloadTime, QDateTime(QDate(2024, 2, 29), QTime(13, 14, 15), Qt::UTC));
+    }
+
+    void identificationGoesToTheInfoPage()
+    {
+        DallasTestImage writer;
+        writer.date(24, 2, 29, 13, 14, 15).record(0x42, 2, DallasTestImage::lockText()).end();
+        writer.put(109, QByteArray("\x1E\x05", 2));
+        QVERIFY(decode(writer.image()).isEmpty());
+        QCOMPARE(window->findChild<QLabel *>("labelLockName")->text(), QStringLiteral("PAV10"));
+        QCOMPARE(window->findChild<QLabel *>("labelLockSN")->text(), QStringLiteral("123456789"));
+        QCOMPARE(window->findChild<QLabel *>("labelTD")->text(), QStringLiteral("30"));
+        QCOMPARE(window->findChild<QLabel *>("labelOW")->text(), QStringLiteral("5"));
+        QVERIFY(window->findChild<QLabel *>("labelDlDate")->text().contains("29/02/2024 13.14.15"));
+    }
+
+    void withoutInformationTheInfoPageStays()
+    {
+        // An opened file has already put its stored download label there.
+        QLabel *downloadLabel = window->findChild<QLabel *>("labelDlDate");
+        downloadLabel->setText(QStringLiteral("stored label"));
+        DallasTestImage writer;
+        writer.date(24, 2, 29, 13, 14, 15).record(0x41, 1, DallasTestImage::entry(9, 1, 1)).end();
+        QVERIFY(decode(writer.image()).isEmpty());
+        QCOMPARE(downloadLabel->text(), QStringLiteral("stored label"));
     }
 
     void recordOperationsOfTheWindow()

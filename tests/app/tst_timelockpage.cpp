@@ -191,6 +191,27 @@ private slots:
         QCOMPARE(rowTexts(table("tableWidgetDst"), 0), row);
     }
 
+    void refreshFollowsTheFormats()
+    {
+        AuditDocument &doc = window->document();
+        putBytes(doc.timeLock1.data() + 16 + 4, QByteArray::fromHex("00081E0C"));
+        putBytes(doc.dstTable.data(), QByteArray::fromHex("1C031F0A12"));
+        putBytes(doc.timeLock3.data(), QByteArray::fromHex("00070009"));
+        window->showTimeLocks();
+        QCOMPARE(rowTexts(table("tableWidgetT1"), 0), (QStringList{"Monday", "08.00", "12.30"}));
+
+        storeFormats(1, 1);
+        window->refreshTables();
+        QCOMPARE(rowTexts(table("tableWidgetT1"), 0),
+                 (QStringList{"Monday", "08.00 AM", "12.30 PM"}));
+        QCOMPARE(rowTexts(table("tableWidgetT3"), 0),
+                 (QStringList{"Sunday", "07.00 AM", "09.00 AM"}));
+        QCOMPARE(rowTexts(table("tableWidgetDst"), 0), (QStringList{"03/28/2018", "10/31/2018"}));
+        QVERIFY(table("tableWidgetT2")->isHidden());
+        QVERIFY(!table("tableWidgetT3")->isHidden());
+        QCOMPARE(table("tableWidgetT1")->horizontalHeaderItem(0)->text(), QStringLiteral("Day"));
+    }
+
     void fillReplacesEarlierRows()
     {
         AuditDocument &doc = window->document();
