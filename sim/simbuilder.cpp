@@ -22,6 +22,19 @@ constexpr quint64 kDemoKeySerial = 0x0000A5C3112233;
 constexpr char kStatusCharacters[] = "4567CDEF";
 }
 
+QString familyName(quint8 family)
+{
+    switch (family) {
+    case kFamilyPavora:
+        return QStringLiteral("PAVORA");
+    case kFamilyKelvra:
+    case kFamilyKelvraTwoUser:
+        return QStringLiteral("KELVRA");
+    default:
+        return QStringLiteral("OSTREL");
+    }
+}
+
 QDateTime simNewestEvent()
 {
     return QDateTime(QDate(2025, 6, 12), QTime(17, 42, 5), Qt::UTC);
@@ -34,7 +47,9 @@ SimKeypad &addKeypad(SimInstallation &installation, const SimKeypadSetup &setup,
     keypad.setFirmware(setup.major, setup.minor);
     keypad.setSpeeds(setup.speeds);
     keypad.setIdentificationText(setup.identification.isEmpty()
-                                     ? SimKeypad::defaultIdentificationText(setup.name, setup.major, setup.minor)
+                                     ? SimKeypad::defaultIdentificationText(
+                                         setup.name.isEmpty() ? familyName(setup.family) : setup.name, setup.major,
+                                         setup.minor)
                                      : setup.identification);
     keypad.setWrapKey(setup.wrapKey);
     keypad.setIdentificationCodes(secrets.ostrelCode, secrets.otherCode);

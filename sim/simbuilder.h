@@ -23,7 +23,7 @@ struct SimKeypadSetup
     QVector<quint8> alsoAnswers;      // further family codes it accepts
     int major = 2;
     int minor = 20;
-    QString name = QStringLiteral("OSTREL");
+    QString name;                     // empty: the family's name
     QByteArray identification;        // empty: the text that goes with the firmware
     int events = 250;
     quint32 seed = 1;
@@ -46,6 +46,9 @@ struct SimLockSetup
     bool usersLog = true;
     QVector<quint32> speeds{2400, 9600};
 };
+
+// The name a keypad of the family shows in its identification.
+QString familyName(quint8 family);
 
 // Where generated trails end: a fixed moment, so that contents are the same on every run.
 QDateTime simNewestEvent();

@@ -178,6 +178,8 @@ void readLock(Reader &r, const QJsonObject &o, SimInstallation &installation)
     setup.eventSets = r.eventSets(o, setup.eventSets);
     setup.usersLog = o.value(QLatin1String("usersLog")).toBool(setup.usersLog);
     setup.speeds = r.speeds(o, setup.speeds);
+    if (!r.ok())
+        return;
     SimLock &lock = addLock(installation, setup);
     if (o.contains(QLatin1String("identifySupported")))
         lock.setIdentifySupported(o.value(QLatin1String("identifySupported")).toBool());
