@@ -9,6 +9,8 @@ constexpr quint32 kInterfaceBaud = 19200;
 constexpr quint32 kBusBauds[] = {2400, 9600};
 // The log keeps the latest frames of a long session.
 constexpr int kLogLimit = 200000;
+// A frame whose bytes stop coming for this long is given up, as a device's receiver does.
+constexpr qint64 kFrameGapMs = 100;
 }
 
 SimInstallation::SimInstallation()
@@ -187,9 +189,10 @@ QVector<SimReply> SimInstallation::receive(const QByteArray &bytes, const SimLin
         return replies;
     }
     const Mode mode = modeOf(line);
-    if (mode != m_partialMode)
+    if (mode != m_partialMode || nowMs() - m_lastByteMs > kFrameGapMs)
         m_partial.clear();
     m_partialMode = mode;
+    m_lastByteMs = nowMs();
     if (mode == Mode::Deaf) {
         log(recordOf(bytes, line, SimFault::kAnyTarget, SimFrameOutcome::NobodyListening));
         return replies;

@@ -129,6 +129,7 @@ private:
     QVector<SimFrameRecord> m_log;
     QByteArray m_partial;
     Mode m_partialMode = Mode::Deaf;
+    qint64 m_lastByteMs = 0;
     qint64 m_awakeUntilMs = -1;
     bool m_unplugged = false;
 };

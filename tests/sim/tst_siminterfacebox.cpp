@@ -190,6 +190,13 @@ private slots:
         const QByteArray reply = m_host->exchange(QByteArray::fromHex("0884"));
         QCOMPARE(reply.size(), 8);
     }
+
+    void aFrameLeftUnfinishedIsGivenUp()
+    {
+        m_host->send(QByteArray::fromHex("0308"));
+        QTest::qWait(150);
+        QCOMPARE(m_host->exchange(QByteArray::fromHex("030884")).size(), 8);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSimInterfaceBox)
