@@ -4,6 +4,8 @@
 #include <QtGlobal>
 
 // The device side of the frames: what the interface box and the bus devices expect and send.
+// Kept apart from the link's own constants on purpose: a wrong value on either side then shows up
+// as a failed exchange instead of being shared by both.
 namespace SimProtocol {
 
 // Interface-local frames: length, command, payload, CRC seeded with kInterfaceCrcSeed.
