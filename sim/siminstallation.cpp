@@ -205,19 +205,33 @@ QVector<SimReply> SimInstallation::receive(const QByteArray &bytes, const SimLin
     return replies;
 }
 
+SimInstallation::Take SimInstallation::takeFrame(int lengthAt, int shortest, int longest, int target,
+                                                 const SimLineState &line, QByteArray *frame)
+{
+    if (m_partial.size() <= lengthAt)
+        return Take::Incomplete;
+    const int length = quint8(m_partial.at(lengthAt));
+    if (length < shortest || length > longest) {
+        log(recordOf(m_partial.left(1), line, target, SimFrameOutcome::Malformed));
+        m_partial.remove(0, 1);
+        return Take::Noise;
+    }
+    if (m_partial.size() < length)
+        return Take::Incomplete;
+    *frame = m_partial.left(length);
+    m_partial.remove(0, length);
+    return Take::Frame;
+}
+
 void SimInstallation::takeInterfaceFrames(const SimLineState &line, QVector<SimReply> &replies)
 {
-    while (!m_partial.isEmpty() && !m_unplugged) {
-        const int length = quint8(m_partial.at(0));
-        if (length < kMinimumInterfaceFrame) {
-            log(recordOf(m_partial.left(1), line, SimFault::kInterfaceTarget, SimFrameOutcome::Malformed));
-            m_partial.remove(0, 1);
-            continue;
-        }
-        if (m_partial.size() < length)
+    QByteArray frame;
+    while (!m_unplugged) {
+        const Take take = takeFrame(0, kMinimumInterfaceFrame, 0xFF, SimFault::kInterfaceTarget, line, &frame);
+        if (take == Take::Incomplete)
             return;
-        const QByteArray frame = m_partial.left(length);
-        m_partial.remove(0, length);
+        if (take == Take::Noise)
+            continue;
         if (!frameCrcValid(frame, kInterfaceCrcSeed)) {
             log(recordOf(frame, line, SimFault::kInterfaceTarget, SimFrameOutcome::BadCrc));
             continue;
@@ -230,26 +244,19 @@ void SimInstallation::takeInterfaceFrames(const SimLineState &line, QVector<SimR
 
 void SimInstallation::takeBusFrames(const SimLineState &line, QVector<SimReply> &replies)
 {
-    while (!m_partial.isEmpty() && !m_unplugged) {
-        if (quint8(m_partial.at(0)) == kWakeUpByte) {
+    QByteArray frame;
+    while (!m_unplugged) {
+        if (!m_partial.isEmpty() && quint8(m_partial.at(0)) == kWakeUpByte) {
             m_awakeUntilMs = nowMs() + m_timing.awakeWindowMs;
             log(recordOf(m_partial.left(1), line, SimFault::kAnyTarget, SimFrameOutcome::WakeUp));
             m_partial.remove(0, 1);
             continue;
         }
-        if (m_partial.size() < 2)
+        const Take take = takeFrame(1, kMinimumBusFrame, kMaximumBusFrame, SimFault::kAnyTarget, line, &frame);
+        if (take == Take::Incomplete)
             return;
-        const int length = quint8(m_partial.at(1));
-        if (length < kMinimumBusFrame || length > kMaximumBusFrame) {
-            log(recordOf(m_partial.left(1), line, SimFault::kAnyTarget, SimFrameOutcome::Malformed));
-            m_partial.remove(0, 1);
-            continue;
-        }
-        if (m_partial.size() < length)
-            return;
-        const QByteArray frame = m_partial.left(length);
-        m_partial.remove(0, length);
-        busFrame(frame, line, replies);
+        if (take == Take::Frame)
+            busFrame(frame, line, replies);
     }
 }
 

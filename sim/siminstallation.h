@@ -110,6 +110,10 @@ public:
 private:
     enum class Mode { Deaf, Interface, Bus };
     Mode modeOf(const SimLineState &line) const;
+    enum class Take { Incomplete, Noise, Frame };
+    // The next whole frame, its length byte at lengthAt. A length out of range makes the first
+    // byte noise: it is logged and dropped.
+    Take takeFrame(int lengthAt, int shortest, int longest, int target, const SimLineState &line, QByteArray *frame);
     void takeInterfaceFrames(const SimLineState &line, QVector<SimReply> &replies);
     void takeBusFrames(const SimLineState &line, QVector<SimReply> &replies);
     void busFrame(const QByteArray &frame, const SimLineState &line, QVector<SimReply> &replies);
