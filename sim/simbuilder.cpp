@@ -111,7 +111,7 @@ SimDallasKey auditKey(quint8 lockFamily, quint8 lockNumber, int lockEvents, int 
     content.timeDelay = 15;
     content.openWindow = 5;
     content.userStates = QByteArray::fromHex("0d0c0f040000000000000000000000");
-    content.keypadText = SimKeypad::defaultIdentificationText(QStringLiteral("PAVORA"), 2, 15);
+    content.keypadText = dallasKeypadText(QStringLiteral("PAVORA"), 2, 15, QStringLiteral("MAIN"), QStringLiteral("15/03/25"));
     content.keypadEvents = generateEvents(keypadEvents, simNewestEvent(), 11, SimEventSource::Keypad);
     content.lockEvents = generateEvents(lockEvents, simNewestEvent(), 13, SimEventSource::Lock);
     SimDallasKey key = SimDallasKey::make(kDallasKeyFamily, serial);

@@ -124,6 +124,14 @@ QByteArray blankDallasImage(quint8 lockFamily, quint8 lockNumber)
     return imageFromDataArea(data);
 }
 
+QByteArray dallasKeypadText(const QString &name, int major, int minor, const QString &description,
+                            const QString &date)
+{
+    const QByteArray text = QStringLiteral("%1 v%2.%3 ").arg(name).arg(major).arg(minor, 2, 10, QChar('0')).toLatin1()
+        + fitted(description.toLatin1(), 7) + fitted(date.toLatin1(), 8);
+    return fitted(text, kKeypadTextSize);
+}
+
 QByteArray dallasLockText(const QString &serial, const QString &name, const QString &version)
 {
     QByteArray text = fitted("SN:", 3) + fitted(serial.toLatin1(), 9) + ' ' + fitted(name.toLatin1(), 5)

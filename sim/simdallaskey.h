@@ -38,5 +38,9 @@ QByteArray blankDallasImage(quint8 lockFamily, quint8 lockNumber);
 // The image of a key onto which a lock has written its audit. Events that do not fit are dropped,
 // oldest first.
 QByteArray dallasAuditImage(const DallasAuditContent &content);
+// The 32-byte keypad text of an information record: "NAME vX.YZ", a blank and a 7-character
+// description (the 8 characters that follow the version), then the 8-character date.
+QByteArray dallasKeypadText(const QString &name, int major, int minor, const QString &description,
+                            const QString &date);
 // The 58-byte lock text of an information record.
 QByteArray dallasLockText(const QString &serial, const QString &name, const QString &version);

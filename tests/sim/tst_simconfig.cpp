@@ -126,6 +126,15 @@ private slots:
         QCOMPARE(data.mid(47, 3), QByteArray("SN:"));
         QCOMPARE(data.mid(47 + 13, 5), QByteArray("PAVRA"));
         QCOMPARE(data.mid(47 + 21, 4), QByteArray("2.04"));
+        // The keypad's information record follows the lock's: name, version, description, date.
+        const QByteArray keypadText = data.mid(131 + 5, 32);
+        QCOMPARE(int(quint8(data.at(131 + 4))), 0x7E);
+        QCOMPARE(keypadText.left(keypadText.indexOf(' ')), QByteArray("PAVORA"));
+        const int v = keypadText.indexOf('v');
+        QCOMPARE(keypadText.mid(v + 1, 4), QByteArray("2.15"));
+        const int blank = keypadText.indexOf(' ', v);
+        QCOMPARE(keypadText.mid(blank, 8), QByteArray(" MAIN   "));
+        QCOMPARE(keypadText.mid(blank + 8, 8), QByteArray("15/03/25"));
     }
 
     void aFullKeyKeepsTheNewestEvents()
