@@ -191,6 +191,24 @@ private slots:
         QCOMPARE(reply.size(), 8);
     }
 
+    void bridgeChecksItsArguments()
+    {
+        UsbBridgeApi::Handle second = nullptr;
+        QCOMPARE(m_bridge->open(0, &second), int(SimulatedBridge::kDeviceIoFailed));
+        QCOMPARE(m_bridge->setBaudRate(m_host->handle(), 100), int(SimulatedBridge::kInvalidBaudRate));
+        int bogus = 0;
+        QCOMPARE(m_bridge->setBaudRate(&bogus, 9600), int(SimulatedBridge::kInvalidHandle));
+        char text[UsbBridgeApi::kProductStringSize] = {};
+        QCOMPARE(m_bridge->getProductString(0, text, SimulatedBridge::kSerialNumberOption), 0);
+        QCOMPARE(QByteArray(text), QByteArray("HX000001"));
+        QCOMPARE(m_bridge->getProductString(0, text, 9), int(SimulatedBridge::kInvalidParameter));
+        QCOMPARE(m_bridge->getProductString(1, text, SimulatedBridge::kDescriptionOption),
+                 int(SimulatedBridge::kDeviceNotFound));
+        // A line that is not 8N1 is heard by nobody.
+        QCOMPARE(m_bridge->setLineControl(m_host->handle(), 0x0700), 0);
+        QVERIFY(m_host->exchange(QByteArray::fromHex("030884"), 50).isEmpty());
+    }
+
     void aFrameLeftUnfinishedIsGivenUp()
     {
         m_host->send(QByteArray::fromHex("0308"));
