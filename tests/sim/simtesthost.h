@@ -85,6 +85,15 @@ private:
     UsbBridgeApi::Handle m_handle = nullptr;
 };
 
+// A bridge with one installation on it and a host talking to it; the host goes first.
+struct RawRig
+{
+    explicit RawRig(std::shared_ptr<SimInstallation> installation) { bridge.addInterface(std::move(installation)); }
+
+    SimulatedBridge bridge;
+    RawHost host{bridge};
+};
+
 // An instant installation (no latency, no transfer time) for protocol tests.
 inline std::shared_ptr<SimInstallation> instantInstallation()
 {

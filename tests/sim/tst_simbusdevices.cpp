@@ -16,26 +16,25 @@ class TestSimBusDevices : public QObject
 
 private:
     std::shared_ptr<SimInstallation> m_installation;
-    std::unique_ptr<SimulatedBridge> m_bridge;
-    std::unique_ptr<RawHost> m_host;
+    std::unique_ptr<RawRig> m_rig;
     SimSecrets m_secrets;
     SimKeypad *m_keypad = nullptr;
     SimLock *m_lock = nullptr;
 
     QByteArray ask(quint8 address, const QByteArray &command, quint8 seed = kFamilyOstrel)
     {
-        return m_host->exchange(busFrame(address, command, seed), 100);
+        return m_rig->host.exchange(busFrame(address, command, seed), 100);
     }
 
     // The interface's wrap or unwrap of data, at 19200 baud; the bus is reopened afterwards.
     QByteArray boxTransform(quint8 command, const QByteArray &data)
     {
-        m_host->openInterface();
+        m_rig->host.openInterface();
         QByteArray body;
         body.append(char(command)).append(m_secrets.accessCode).append(m_keypad->wrapKey()).append(char(data.size()))
             .append(data);
-        const QByteArray reply = m_host->exchange(interfaceFrame(body));
-        m_host->openBus();
+        const QByteArray reply = m_rig->host.exchange(interfaceFrame(body));
+        m_rig->host.openBus();
         return reply.mid(2, reply.size() - 3);
     }
 
@@ -55,17 +54,14 @@ private slots:
         lock.identity.timeDelay = 12;
         lock.identity.openWindow = 3;
         m_lock = &addLock(*m_installation, lock);
-        m_bridge = std::make_unique<SimulatedBridge>();
-        m_bridge->addInterface(m_installation);
-        m_host = std::make_unique<RawHost>(*m_bridge);
-        QVERIFY(m_host->openBus());
-        m_host->wakeUp();
+        m_rig = std::make_unique<RawRig>(m_installation);
+        QVERIFY(m_rig->host.openBus());
+        m_rig->host.wakeUp();
     }
 
     void cleanup()
     {
-        m_host.reset();
-        m_bridge.reset();
+        m_rig.reset();
     }
 
     void identifyGivesFirmwareAtBytesSixAndSeven_data()
@@ -129,26 +125,23 @@ private slots:
         m_lock->setSpeeds({9600});
         if (!wake) {
             // A fresh installation sleeps until it hears a wake-up byte.
-            m_host.reset();
-            m_bridge.reset();
+            m_rig.reset();
             m_installation = instantInstallation();
             m_installation->addLock(1, kFamilyOstrel);
-            m_bridge = std::make_unique<SimulatedBridge>();
-            m_bridge->addInterface(m_installation);
-            m_host = std::make_unique<RawHost>(*m_bridge);
+            m_rig = std::make_unique<RawRig>(m_installation);
         }
-        QVERIFY(m_host->open(quint32(baud), false));
+        QVERIFY(m_rig->host.open(quint32(baud), false));
         if (wake && baud != 9600)
-            m_host->wakeUp();
-        QVERIFY(m_host->exchange(frame, 50).isEmpty());
+            m_rig->host.wakeUp();
+        QVERIFY(m_rig->host.exchange(frame, 50).isEmpty());
         QCOMPARE(m_installation->frameLog().last().outcome, outcome);
     }
 
     void wakeUpLastsAcrossReopeningTheLine()
     {
-        m_host->openInterface();
-        QCOMPARE(m_host->exchange(QByteArray::fromHex("030884")).size(), 8);
-        m_host->openBus();
+        m_rig->host.openInterface();
+        QCOMPARE(m_rig->host.exchange(QByteArray::fromHex("030884")).size(), 8);
+        m_rig->host.openBus();
         QVERIFY(!ask(1, QByteArray(1, char(BusPingLock))).isEmpty());
     }
 

@@ -14,12 +14,11 @@ class TestSimFaults : public QObject
 
 private:
     std::shared_ptr<SimInstallation> m_installation;
-    std::unique_ptr<SimulatedBridge> m_bridge;
-    std::unique_ptr<RawHost> m_host;
+    std::unique_ptr<RawRig> m_rig;
     SimLock *m_lock = nullptr;
 
-    QByteArray nextEvent() { return m_host->exchange(busFrame(1, QByteArray::fromHex("7e"), kFamilyOstrel), 100); }
-    QByteArray firstEvent() { return m_host->exchange(busFrame(1, QByteArray::fromHex("6e000000"), kFamilyOstrel), 100); }
+    QByteArray nextEvent() { return m_rig->host.exchange(busFrame(1, QByteArray::fromHex("7e"), kFamilyOstrel), 100); }
+    QByteArray firstEvent() { return m_rig->host.exchange(busFrame(1, QByteArray::fromHex("6e000000"), kFamilyOstrel), 100); }
     QByteArray record(int i) const { return m_lock->events().records().mid(8 * i, 8); }
 
 private slots:
@@ -29,17 +28,14 @@ private slots:
         SimLockSetup setup;
         setup.events = 10;
         m_lock = &addLock(*m_installation, setup);
-        m_bridge = std::make_unique<SimulatedBridge>();
-        m_bridge->addInterface(m_installation);
-        m_host = std::make_unique<RawHost>(*m_bridge);
-        QVERIFY(m_host->openBus());
-        m_host->wakeUp();
+        m_rig = std::make_unique<RawRig>(m_installation);
+        QVERIFY(m_rig->host.openBus());
+        m_rig->host.wakeUp();
     }
 
     void cleanup()
     {
-        m_host.reset();
-        m_bridge.reset();
+        m_rig.reset();
     }
 
     void droppedReplyLeavesTheDeviceMovedOn()
@@ -76,9 +72,9 @@ private slots:
         fault.target = SimFault::kInterfaceTarget;
         m_installation->addFault(fault);
         QVERIFY(!firstEvent().isEmpty());
-        m_host->openInterface();
-        QVERIFY(m_host->exchange(QByteArray::fromHex("030884"), 100).isEmpty());
-        QCOMPARE(m_host->exchange(QByteArray::fromHex("030884"), 100).size(), 8);
+        m_rig->host.openInterface();
+        QVERIFY(m_rig->host.exchange(QByteArray::fromHex("030884"), 100).isEmpty());
+        QCOMPARE(m_rig->host.exchange(QByteArray::fromHex("030884"), 100).size(), 8);
     }
 
     void corruptedByte()
@@ -105,8 +101,8 @@ private slots:
         QTest::qWait(200);
         quint8 rest[64];
         quint32 got = 0;
-        m_bridge->setTimeouts(10, 10);
-        QCOMPARE(m_bridge->read(m_host->handle(), rest, sizeof rest, &got), int(UsbBridgeApi::kSuccess));
+        m_rig->bridge.setTimeouts(10, 10);
+        QCOMPARE(m_rig->bridge.read(m_rig->host.handle(), rest, sizeof rest, &got), int(UsbBridgeApi::kSuccess));
         QCOMPARE(int(got), 7);
     }
 
@@ -119,25 +115,25 @@ private slots:
         QVERIFY(!firstEvent().isEmpty());
         QVERIFY(!nextEvent().isEmpty());
         QVERIFY(nextEvent().isEmpty());
-        QCOMPARE(m_host->lastStatus, int(SimulatedBridge::kDeviceIoFailed));
+        QCOMPARE(m_rig->host.lastStatus, int(SimulatedBridge::kDeviceIoFailed));
         quint32 count = 9;
-        QCOMPARE(m_bridge->getNumDevices(&count), int(UsbBridgeApi::kSuccess));
+        QCOMPARE(m_rig->bridge.getNumDevices(&count), int(UsbBridgeApi::kSuccess));
         QCOMPARE(count, 0u);
         UsbBridgeApi::Handle handle = nullptr;
-        QCOMPARE(m_bridge->open(0, &handle), int(SimulatedBridge::kDeviceNotFound));
-        QCOMPARE(m_bridge->setBaudRate(m_host->handle(), 9600), int(SimulatedBridge::kDeviceIoFailed));
+        QCOMPARE(m_rig->bridge.open(0, &handle), int(SimulatedBridge::kDeviceNotFound));
+        QCOMPARE(m_rig->bridge.setBaudRate(m_rig->host.handle(), 9600), int(SimulatedBridge::kDeviceIoFailed));
     }
 
     void unplugWakesAWaitingRead()
     {
-        m_bridge->setTimeouts(5000, 500);
+        m_rig->bridge.setTimeouts(5000, 500);
         QElapsedTimer timer;
         timer.start();
-        QTimer::singleShot(50, [this] { m_bridge->unplug(0); });
+        QTimer::singleShot(50, [this] { m_rig->bridge.unplug(0); });
         quint8 buffer[16];
         quint32 got = 0;
         int status = 0;
-        std::thread reader([&] { status = m_bridge->read(m_host->handle(), buffer, sizeof buffer, &got); });
+        std::thread reader([&] { status = m_rig->bridge.read(m_rig->host.handle(), buffer, sizeof buffer, &got); });
         while (!m_installation->isUnplugged())
             QTest::qWait(5);
         reader.join();
@@ -152,19 +148,19 @@ private slots:
         fault.kind = SimFault::RemoveKeyWhileRead;
         fault.nth = 3;
         m_installation->addFault(fault);
-        m_host->openInterface();
-        QCOMPARE(m_host->exchange(QByteArray::fromHex("03069b")).size(), 11);
-        QCOMPARE(m_host->exchange(interfaceFrame(QByteArray::fromHex("04000020"))).size(), 35);
-        QCOMPARE(m_host->exchange(interfaceFrame(QByteArray::fromHex("04002020"))).size(), 35);
-        QCOMPARE(m_host->exchange(interfaceFrame(QByteArray::fromHex("04004020"))).left(2), QByteArray("\x04\x45"));
-        QCOMPARE(m_host->exchange(QByteArray::fromHex("03069b")).size(), 4);
+        m_rig->host.openInterface();
+        QCOMPARE(m_rig->host.exchange(QByteArray::fromHex("03069b")).size(), 11);
+        QCOMPARE(m_rig->host.exchange(interfaceFrame(QByteArray::fromHex("04000020"))).size(), 35);
+        QCOMPARE(m_rig->host.exchange(interfaceFrame(QByteArray::fromHex("04002020"))).size(), 35);
+        QCOMPARE(m_rig->host.exchange(interfaceFrame(QByteArray::fromHex("04004020"))).left(2), QByteArray("\x04\x45"));
+        QCOMPARE(m_rig->host.exchange(QByteArray::fromHex("03069b")).size(), 4);
     }
 
     void oneSpeedOnly()
     {
         m_lock->setSpeeds({2400});
         QVERIFY(firstEvent().isEmpty());
-        m_host->openBus(2400);
+        m_rig->host.openBus(2400);
         QVERIFY(!firstEvent().isEmpty());
     }
 
@@ -184,12 +180,12 @@ private slots:
         timing.timeScale = 1.0;
         timing.latencyMs = latencyMs;
         m_installation->setTiming(timing);
-        m_host->openBus(quint32(baud));
+        m_rig->host.openBus(quint32(baud));
         // Lock information: a 4-byte request and a 160-byte reply, 10 bits a byte.
         const double expectedMs = latencyMs + (4 + 160) * 10 * 1000.0 / baud;
         QElapsedTimer timer;
         timer.start();
-        const QByteArray reply = m_host->exchange(busFrame(1, QByteArray::fromHex("23"), kFamilyOstrel));
+        const QByteArray reply = m_rig->host.exchange(busFrame(1, QByteArray::fromHex("23"), kFamilyOstrel));
         const qint64 elapsed = timer.elapsed();
         QCOMPARE(reply.size(), 160);
         // Never faster than the line; the upper bound leaves room for a busy machine.
@@ -203,10 +199,10 @@ private slots:
         timing.timeScale = 0.01;
         timing.latencyMs = 1000;
         m_installation->setTiming(timing);
-        m_host->openBus(2400);
+        m_rig->host.openBus(2400);
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(m_host->exchange(busFrame(1, QByteArray::fromHex("23"), kFamilyOstrel)).size(), 160);
+        QCOMPARE(m_rig->host.exchange(busFrame(1, QByteArray::fromHex("23"), kFamilyOstrel)).size(), 160);
         QVERIFY(timer.elapsed() < 1000);
     }
 

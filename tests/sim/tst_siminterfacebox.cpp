@@ -15,8 +15,7 @@ class TestSimInterfaceBox : public QObject
 
 private:
     std::shared_ptr<SimInstallation> m_installation;
-    std::unique_ptr<SimulatedBridge> m_bridge;
-    std::unique_ptr<RawHost> m_host;
+    std::unique_ptr<RawRig> m_rig;
     SimSecrets m_secrets;
 
     static QByteArray wrapRequest(quint8 command, const QByteArray &access, const QByteArray &key, const QByteArray &data)
@@ -33,21 +32,18 @@ private slots:
         m_installation->interfaceBox().firmwareMajor = 1;
         m_installation->interfaceBox().firmwareMinor = 7;
         m_installation->interfaceBox().accessCode = m_secrets.accessCode;
-        m_bridge = std::make_unique<SimulatedBridge>();
-        m_bridge->addInterface(m_installation);
-        m_host = std::make_unique<RawHost>(*m_bridge);
-        QVERIFY(m_host->openInterface());
+        m_rig = std::make_unique<RawRig>(m_installation);
+        QVERIFY(m_rig->host.openInterface());
     }
 
     void cleanup()
     {
-        m_host.reset();
-        m_bridge.reset();
+        m_rig.reset();
     }
 
     void versionQueryGivesEightBytesWithMajorAndMinor()
     {
-        const QByteArray reply = m_host->exchange(QByteArray::fromHex("030884"));
+        const QByteArray reply = m_rig->host.exchange(QByteArray::fromHex("030884"));
         QCOMPARE(reply.size(), 8);
         QCOMPARE(int(quint8(reply.at(0))), 8);
         QCOMPARE(int(reply.at(5)), 1);
@@ -57,10 +53,10 @@ private slots:
 
     void keyQueryWithoutAndWithKey()
     {
-        QCOMPARE(m_host->exchange(QByteArray::fromHex("03069b")).size(), 4);
+        QCOMPARE(m_rig->host.exchange(QByteArray::fromHex("03069b")).size(), 4);
 
         m_installation->insertKey(SimDallasKey::make(kDallasKeyFamily, 0x1234567));
-        const QByteArray reply = m_host->exchange(QByteArray::fromHex("03069b"));
+        const QByteArray reply = m_rig->host.exchange(QByteArray::fromHex("03069b"));
         QCOMPARE(reply.size(), 11);
         QCOMPARE(int(quint8(reply.at(2))), int(kDallasKeyFamily));
         // The identifier ends with the 1-Wire CRC of its first seven bytes.
@@ -71,7 +67,7 @@ private slots:
     void keyOfAnotherFamilyShowsItsFamily()
     {
         m_installation->insertKey(SimDallasKey::make(0x01, 42));
-        const QByteArray reply = m_host->exchange(QByteArray::fromHex("03069b"));
+        const QByteArray reply = m_rig->host.exchange(QByteArray::fromHex("03069b"));
         QCOMPARE(reply.size(), 11);
         QCOMPARE(int(reply.at(2)), 0x01);
     }
@@ -83,14 +79,14 @@ private slots:
             key.memory[i] = char(i * 7);
         m_installation->insertKey(key);
 
-        const QByteArray read = m_host->exchange(interfaceFrame(QByteArray::fromHex("041fe020")));
+        const QByteArray read = m_rig->host.exchange(interfaceFrame(QByteArray::fromHex("041fe020")));
         QCOMPARE(read.size(), 35);
         QCOMPARE(read.mid(2, 32), key.memory.mid(0x1FE0, 32));
 
         const QByteArray page(32, char(0xA5));
         QByteArray write = QByteArray::fromHex("05004020");
         write.append(page);
-        QCOMPARE(m_host->exchange(interfaceFrame(write)).size(), 3);
+        QCOMPARE(m_rig->host.exchange(interfaceFrame(write)).size(), 3);
         QCOMPARE(m_installation->key()->memory.mid(0x40, 32), page);
         QCOMPARE(m_installation->key()->memory.mid(0x20, 32), key.memory.mid(0x20, 32));
     }
@@ -113,7 +109,7 @@ private slots:
         QFETCH(bool, withKey);
         if (withKey)
             m_installation->insertKey(SimDallasKey::make(kDallasKeyFamily, 1));
-        const QByteArray reply = m_host->exchange(interfaceFrame(body));
+        const QByteArray reply = m_rig->host.exchange(interfaceFrame(body));
         QCOMPARE(reply.size(), 4);
         QCOMPARE(int(reply.at(0)), int(kRefusalLength));
         QCOMPARE(int(reply.at(1)), int(kRefusalMarker));
@@ -123,12 +119,12 @@ private slots:
     {
         const QByteArray key = QByteArray::fromHex("01020304");
         const QByteArray clear = QByteArray::fromHex("11223344556677");
-        const QByteArray wrapped = m_host->exchange(wrapRequest(CommandWrap, m_secrets.accessCode, key, clear));
+        const QByteArray wrapped = m_rig->host.exchange(wrapRequest(CommandWrap, m_secrets.accessCode, key, clear));
         QCOMPARE(wrapped.size(), 10);
         QCOMPARE(wrapped.mid(2, 7), wrapBytes(key, clear));
         QVERIFY(wrapped.mid(2, 7) != clear);
 
-        const QByteArray back = m_host->exchange(wrapRequest(CommandUnwrap, m_secrets.accessCode, key, wrapped.mid(2, 7)));
+        const QByteArray back = m_rig->host.exchange(wrapRequest(CommandUnwrap, m_secrets.accessCode, key, wrapped.mid(2, 7)));
         QCOMPARE(back.size(), 10);
         QCOMPARE(back.mid(2, back.size() - 3), clear);
     }
@@ -149,11 +145,11 @@ private slots:
         const QByteArray clear(7, 'x');
         QByteArray wrong = m_secrets.accessCode;
         wrong[0] = char(wrong.at(0) ^ 1);
-        QCOMPARE(m_host->exchange(wrapRequest(CommandWrap, wrong, key, clear)).left(2), QByteArray("\x04\x45"));
-        QCOMPARE(m_host->exchange(wrapRequest(CommandUnwrap, wrong, key, clear)).left(2), QByteArray("\x04\x45"));
+        QCOMPARE(m_rig->host.exchange(wrapRequest(CommandWrap, wrong, key, clear)).left(2), QByteArray("\x04\x45"));
+        QCOMPARE(m_rig->host.exchange(wrapRequest(CommandUnwrap, wrong, key, clear)).left(2), QByteArray("\x04\x45"));
 
         m_installation->interfaceBox().refuseWrap = true;
-        QCOMPARE(m_host->exchange(wrapRequest(CommandWrap, m_secrets.accessCode, key, clear)).left(2),
+        QCOMPARE(m_rig->host.exchange(wrapRequest(CommandWrap, m_secrets.accessCode, key, clear)).left(2),
                  QByteArray("\x04\x45"));
     }
 
@@ -178,42 +174,42 @@ private slots:
         QFETCH(int, baud);
         QFETCH(bool, dtr);
         QFETCH(int, outcome);
-        QVERIFY(m_host->open(quint32(baud), dtr));
-        QVERIFY(m_host->exchange(frame, 50).isEmpty());
-        QCOMPARE(m_host->lastStatus, int(UsbBridgeApi::kReadTimedOut));
+        QVERIFY(m_rig->host.open(quint32(baud), dtr));
+        QVERIFY(m_rig->host.exchange(frame, 50).isEmpty());
+        QCOMPARE(m_rig->host.lastStatus, int(UsbBridgeApi::kReadTimedOut));
         QCOMPARE(int(m_installation->frameLog().last().outcome), outcome);
     }
 
     void framesSplitOverWritesAreJoined()
     {
-        m_host->send(QByteArray::fromHex("03"));
-        const QByteArray reply = m_host->exchange(QByteArray::fromHex("0884"));
+        m_rig->host.send(QByteArray::fromHex("03"));
+        const QByteArray reply = m_rig->host.exchange(QByteArray::fromHex("0884"));
         QCOMPARE(reply.size(), 8);
     }
 
     void bridgeChecksItsArguments()
     {
         UsbBridgeApi::Handle second = nullptr;
-        QCOMPARE(m_bridge->open(0, &second), int(SimulatedBridge::kDeviceIoFailed));
-        QCOMPARE(m_bridge->setBaudRate(m_host->handle(), 100), int(SimulatedBridge::kInvalidBaudRate));
+        QCOMPARE(m_rig->bridge.open(0, &second), int(SimulatedBridge::kDeviceIoFailed));
+        QCOMPARE(m_rig->bridge.setBaudRate(m_rig->host.handle(), 100), int(SimulatedBridge::kInvalidBaudRate));
         int bogus = 0;
-        QCOMPARE(m_bridge->setBaudRate(&bogus, 9600), int(SimulatedBridge::kInvalidHandle));
+        QCOMPARE(m_rig->bridge.setBaudRate(&bogus, 9600), int(SimulatedBridge::kInvalidHandle));
         char text[UsbBridgeApi::kProductStringSize] = {};
-        QCOMPARE(m_bridge->getProductString(0, text, SimulatedBridge::kSerialNumberOption), 0);
+        QCOMPARE(m_rig->bridge.getProductString(0, text, SimulatedBridge::kSerialNumberOption), 0);
         QCOMPARE(QByteArray(text), QByteArray("HX000001"));
-        QCOMPARE(m_bridge->getProductString(0, text, 9), int(SimulatedBridge::kInvalidParameter));
-        QCOMPARE(m_bridge->getProductString(1, text, SimulatedBridge::kDescriptionOption),
+        QCOMPARE(m_rig->bridge.getProductString(0, text, 9), int(SimulatedBridge::kInvalidParameter));
+        QCOMPARE(m_rig->bridge.getProductString(1, text, SimulatedBridge::kDescriptionOption),
                  int(SimulatedBridge::kDeviceNotFound));
         // A line that is not 8N1 is heard by nobody.
-        QCOMPARE(m_bridge->setLineControl(m_host->handle(), 0x0700), 0);
-        QVERIFY(m_host->exchange(QByteArray::fromHex("030884"), 50).isEmpty());
+        QCOMPARE(m_rig->bridge.setLineControl(m_rig->host.handle(), 0x0700), 0);
+        QVERIFY(m_rig->host.exchange(QByteArray::fromHex("030884"), 50).isEmpty());
     }
 
     void aFrameLeftUnfinishedIsGivenUp()
     {
-        m_host->send(QByteArray::fromHex("0308"));
+        m_rig->host.send(QByteArray::fromHex("0308"));
         QTest::qWait(150);
-        QCOMPARE(m_host->exchange(QByteArray::fromHex("030884")).size(), 8);
+        QCOMPARE(m_rig->host.exchange(QByteArray::fromHex("030884")).size(), 8);
     }
 };
 
