@@ -8,28 +8,14 @@
 #include "link/serialportprovider.h"
 #include "link/usbbridge.h"
 #include "sim/ptyinterface.h"
+#include "sim/ptyserialports.h"
 #include "sim/simbuilder.h"
 #include "sim/simulatedbridge.h"
-
-#include <QSerialPort>
 
 #include <algorithm>
 #include <memory>
 
 enum class SimTransport { UsbBridge, Serial };
-
-// Lists the given ports, as the system would list the box's port.
-class ListedPorts : public SerialPortProvider
-{
-public:
-    QVector<SerialPortEntry> entries;
-
-    QVector<SerialPortEntry> availablePorts() const override { return entries; }
-    std::unique_ptr<QSerialPort> createPort(const QString &portName) const override
-    {
-        return std::make_unique<QSerialPort>(portName);
-    }
-};
 
 class SimulatedSite
 {
@@ -93,7 +79,7 @@ public:
         m_pty = std::make_unique<PtyInterface>(m_installation);
         if (!m_pty->start())
             return false;
-        m_ports.entries = {{m_pty->slavePath(), true, PtyInterface::kProductIdentifier}};
+        m_ports.add(*m_pty);
         setUsbBridge(&m_noDevices);
         setSerialPortProvider(&m_ports);
         return true;
@@ -144,8 +130,8 @@ private:
     std::shared_ptr<SimInstallation> m_installation;
     SimulatedBridge m_bridge;
     SimulatedBridge m_noDevices;
-    ListedPorts m_ports;
-    ListedPorts m_noPorts;
+    PtySerialPorts m_ports;
+    PtySerialPorts m_noPorts;
     std::unique_ptr<PtyInterface> m_pty;
 };
 

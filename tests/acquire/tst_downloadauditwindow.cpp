@@ -227,7 +227,7 @@ void TestDownloadAuditWindow::failureShowsItsMessageAndLeavesTheTableEmpty()
 void TestDownloadAuditWindow::noInterfaceShowsTheMessageAndNoDialog()
 {
     SimulatedBridge noDevices;
-    ListedPorts noPorts;
+    PtySerialPorts noPorts;
     setUsbBridge(&noDevices);
     setSerialPortProvider(&noPorts);
     MainWindow window;
@@ -265,7 +265,7 @@ void TestDownloadAuditWindow::interfaceCheckTakesTheFirstInterface()
     SimulatedBridge bridge;
     bridge.addInterface(first);
     bridge.addInterface(second);
-    ListedPorts noPorts;
+    PtySerialPorts noPorts;
     setUsbBridge(&bridge);
     setSerialPortProvider(&noPorts);
 
