@@ -2,6 +2,7 @@
 
 #include "audit/auditdocument.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QSaveFile>
@@ -121,6 +122,11 @@ constexpr int kDeviceTablesSize = 3 * AuditDocument::kTimeLockSize + 2 * AuditDo
         + AuditDocument::kDstTableSize + AuditDocument::kDeviceInfoSize;
 
 } // namespace
+
+QString notValidMessage()
+{
+    return QCoreApplication::translate("MainWindow", "File not valid");
+}
 
 int maxMeaningfulSize()
 {

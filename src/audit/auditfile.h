@@ -31,6 +31,9 @@ constexpr quint8 kSourceLock = 1;
 constexpr int kDallasFileSize = 8211;   // with an empty label
 constexpr int kDeviceFileSize = 131248; // with an empty label
 
+// "File not valid" in the current language: what the user is told when a file is rejected.
+QString notValidMessage();
+
 // The largest file the reader ever needs to look at; anything after it is ignored.
 int maxMeaningfulSize();
 

@@ -1,0 +1,74 @@
+#include "clicommand.h"
+#include "csvwriter.h"
+#include "openedaudit.h"
+
+#include "audit/timelocktables.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace {
+
+const QStringList kTables = {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3"),
+                             QStringLiteral("Cl"), QStringLiteral("Op"), QStringLiteral("Dst")};
+
+void writeWeekly(CsvWriter &csv, const WeeklyTimeLock &block, const audit::DisplayOptions &display)
+{
+    csv.writeRow({QStringLiteral("Day"), QStringLiteral("Opening time"), QStringLiteral("Closing time")});
+    for (const WeeklyPeriodRow &row : decodeWeeklyTimeLock(block, display.hourFormat))
+        csv.writeRow({QCoreApplication::translate("MainWindow", kDayNames[row.day]), row.opening, row.closing});
+}
+
+// The period tables show a period's start in their first column.
+void writePeriods(CsvWriter &csv, const QString &startHeader, const QString &endHeader,
+                  const QVector<DatePeriodRow> &rows)
+{
+    csv.writeRow({startHeader, endHeader});
+    for (const DatePeriodRow &row : rows)
+        csv.writeRow({row.start, row.end});
+}
+
+int runTimeLock(const QStringList &arguments, CliContext &context)
+{
+    const QString table = arguments.at(1);
+    if (!kTables.contains(table)) {
+        return usageError(context.err, QStringLiteral("unknown table \"%1\"; choose one of %2")
+                                               .arg(table, kTables.join(QStringLiteral(", "))));
+    }
+    OpenedAudit opened;
+    const int status = openAudit(arguments.at(0), context, opened);
+    if (status != kExitRead)
+        return status;
+
+    const AuditDocument &document = *opened.document;
+    const audit::DisplayOptions &display = opened.display;
+    const QString closingTime = QStringLiteral("Closing time");
+    const QString openingTime = QStringLiteral("Opening time");
+    CsvWriter csv(context.out);
+    if (table == QLatin1String("T1")) {
+        writeWeekly(csv, document.timeLock1, display);
+    } else if (table == QLatin1String("T2")) {
+        writeWeekly(csv, document.timeLock2, display);
+    } else if (table == QLatin1String("T3")) {
+        writeWeekly(csv, document.timeLock3, display);
+    } else if (table == QLatin1String("Cl")) {
+        writePeriods(csv, closingTime, openingTime,
+                     decodePeriodTables(document, display.dateFormat, display.hourFormat).closing);
+    } else if (table == QLatin1String("Op")) {
+        writePeriods(csv, openingTime, closingTime,
+                     decodePeriodTables(document, display.dateFormat, display.hourFormat).opening);
+    } else {
+        writePeriods(csv, QStringLiteral("Start date"), QStringLiteral("End date"),
+                     decodeDstTable(document.dstTable, display.dateFormat));
+    }
+    return kExitRead;
+}
+
+const CliCommandRegistration registration({
+        QStringLiteral("timelock"), QStringLiteral("FILE TABLE"), 2,
+        QStringLiteral("one time-lock table under its column headers; TABLE is T1, T2 or T3\n"
+                       "(weekly time locks), Cl (closing periods), Op (opening periods) or\n"
+                       "Dst (daylight saving time)"),
+        runTimeLock});
+
+} // namespace
