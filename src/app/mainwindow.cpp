@@ -1,3 +1,149 @@
 #include "mainwindow.h"
+#include "ui_mainwindow.h"
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {}
+#include "settingsfile.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QIcon>
+#include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSettings>
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::MainWindow)
+{
+    ui->setupUi(this);
+    numberColumnFiller = new QWidget(ui->widget);
+
+    settingsPath = settingsFilePath();
+    {
+        const QSettings settings(settingsPath, QSettings::IniFormat);
+        restoreGeometry(settings.value(SettingsKey::MainWindowGeometry).toByteArray());
+        restoreState(settings.value(SettingsKey::MainWindowState).toByteArray(), 0);
+    }
+
+    enumerateInterfaces();
+
+    selectStartupLanguage();
+    fillInterfaceComboBox();
+    // Time locks 2 and 3 appear only when a downloaded configuration uses them.
+    ui->label_13->hide();
+    ui->tableWidgetT2->hide();
+    ui->label_15->hide();
+    ui->tableWidgetT3->hide();
+
+    networkManager = new QNetworkAccessManager(this);
+    connect(networkManager, &QNetworkAccessManager::finished, this, &MainWindow::downloadFinished);
+
+    setWindowTitle(baseTitle());
+}
+
+MainWindow::~MainWindow()
+{
+    // The menus have no parent: they belong to the window, not to the buttons that show them.
+    delete exportMenu;
+    delete keyMenu;
+    delete downloadMenu;
+    delete languageMenu;
+    delete ui;
+}
+
+QString MainWindow::baseTitle() const
+{
+    return appTitle + QLatin1Char(' ') + QLatin1String(appVersion);
+}
+
+void MainWindow::prepareDialog(QDialog *dialog) const
+{
+    dialog->setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    dialog->setWindowIcon(windowIcon());
+}
+
+void MainWindow::buildMenus()
+{
+    // A language entry rebuilds the menus from inside its own triggered signal, so the old menus
+    // may only go once control is back in the event loop.
+    for (QMenu *menu : {exportMenu, keyMenu, downloadMenu, languageMenu}) {
+        if (menu)
+            menu->deleteLater();
+    }
+
+    exportMenu = new QMenu;
+    exportPdfAction = exportMenu->addAction(QIcon(QStringLiteral(":/Resources/if_pdf_272705.png")),
+                                            tr("Export to Pdf"));
+    connect(exportPdfAction, &QAction::triggered, this, &MainWindow::onExportPdf);
+    exportXlsxAction = exportMenu->addAction(QIcon(QStringLiteral(":/Resources/if_excel_272703.png")),
+                                             tr("Export to Excel"));
+    connect(exportXlsxAction, &QAction::triggered, this, &MainWindow::onExportXlsx);
+    ui->buttonExport->setMenu(exportMenu);
+
+    // The model names are the same in every language.
+    keyMenu = new QMenu;
+    pavoraLock1KeyAction = keyMenu->addAction(QStringLiteral("Pavora - Lock 1"));
+    connect(pavoraLock1KeyAction, &QAction::triggered, this, [this] { onPavoAudit(1); });
+    pavoraLock2KeyAction = keyMenu->addAction(QStringLiteral("Pavora - Lock 2"));
+    connect(pavoraLock2KeyAction, &QAction::triggered, this, [this] { onPavoAudit(2); });
+    kelvraKeyAction = keyMenu->addAction(QStringLiteral("Kelvra"));
+    connect(kelvraKeyAction, &QAction::triggered, this, &MainWindow::onKelvAudit);
+    ui->buttonWriteDallas->setMenu(keyMenu);
+
+    downloadMenu = new QMenu;
+    kelvra2AuditAction = downloadMenu->addAction(tr("Kelvra (2 users) Audit"));
+    connect(kelvra2AuditAction, &QAction::triggered, this, &MainWindow::onKelv2AuditDl);
+    kelvraAuditAction = downloadMenu->addAction(tr("Kelvra Audit"));
+    connect(kelvraAuditAction, &QAction::triggered, this, &MainWindow::onKelvAuditDl);
+    pavoraAuditAction = downloadMenu->addAction(tr("Pavora Audit"));
+    connect(pavoraAuditAction, &QAction::triggered, this, &MainWindow::onPavoAuditDl);
+    ostrelAuditAction = downloadMenu->addAction(tr("Ostrel Audit"));
+    connect(ostrelAuditAction, &QAction::triggered, this, &MainWindow::onOstrAuditDl);
+    timeLockAction = downloadMenu->addAction(tr("Time Lock - DST"));
+    connect(timeLockAction, &QAction::triggered, this, &MainWindow::onTimeLock);
+    usersLogAction = downloadMenu->addAction(tr("Ostrel users log"));
+    connect(usersLogAction, &QAction::triggered, this, &MainWindow::onLogDl);
+    ui->btnDownlad->setMenu(downloadMenu);
+
+    languageMenu = new QMenu;
+    const auto addLanguage = [this](const char *flag, const QString &text, void (MainWindow::*slot)()) {
+        QAction *action = languageMenu->addAction(QIcon(QLatin1String(flag)), text);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    italianAction = addLanguage(":/Resources/Italy.png", tr("Italian"), &MainWindow::onLangIt);
+    englishAction = addLanguage(":/Resources/United Kingdom.png", tr("English"), &MainWindow::onLangEn);
+    germanAction = addLanguage(":/Resources/Germany.png", tr("German"), &MainWindow::onLangDe);
+    frenchAction = addLanguage(":/Resources/France.png", tr("French"), &MainWindow::onLangFr);
+    dutchAction = addLanguage(":/Resources/Netherlands.png", tr("Dutch"), &MainWindow::onLangNl);
+    spanishAction = addLanguage(":/Resources/Spain.png", tr("Spanish"), &MainWindow::onLangEs);
+    ui->btnLanguage->setMenu(languageMenu);
+}
+
+void MainWindow::on_buttonNew_clicked()
+{
+    setWindowTitle(baseTitle());
+
+    for (QTableWidget *table : {ui->tableWidget, ui->tableWidget_2, ui->tableWidgetT1, ui->tableWidgetT2,
+                                ui->tableWidgetT3, ui->tableWidgetCl, ui->tableWidgetOp, ui->tableWidgetDst})
+        table->setRowCount(0);
+
+    ui->tabWidget->setCurrentIndex(0);
+
+    for (QLabel *label : {ui->labelKeypadName, ui->labelKeypadVersion, ui->labelKeypadDate,
+                          ui->labelKeypadDescription, ui->labelLockName, ui->labelLockVersion,
+                          ui->labelLockSN, ui->labelTD, ui->labelOW, ui->labelDlDate})
+        label->clear();
+
+    auditDocument.clear();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    settingsPath = settingsFilePathForWriting();
+    QSettings settings(settingsPath, QSettings::IniFormat);
+    settings.setValue(SettingsKey::MainWindowGeometry, saveGeometry());
+    settings.setValue(SettingsKey::MainWindowState, saveState(0));
+    QMainWindow::closeEvent(event);
+}

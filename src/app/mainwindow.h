@@ -1,11 +1,168 @@
 #pragma once
 
-#include <QMainWindow>
+#include "audit/auditdocument.h"
 
+#include <QMainWindow>
+#include <QString>
+#include <QTranslator>
+
+class QAction;
+class QCloseEvent;
+class QDialog;
+class QHBoxLayout;
+class QMenu;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QPushButton;
+class QWidget;
+class QCheckList;
+class ColumnAlignedLayout;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The one window of the application. It owns the audit document and everything shown of it; the
+// operations of each area (events, time locks, Dallas keys, files, devices, export, updates,
+// languages) live in their own mainwindow_<area>.cpp.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
+    static constexpr char appVersion[] = "1.3.0.1";
+
     explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    AuditDocument &document() { return auditDocument; }
+    const AuditDocument &document() const { return auditDocument; }
+
+    // appTitle, one blank and the version: the window title when no file is open.
+    QString baseTitle() const;
+
+    // Rebuilds the four tool-button menus; every run replaces the previous menus and actions.
+    void buildMenus();
+
+    // Gives a dialog about to be run modally the window's flags (less the context-help hint) and
+    // the window's icon.
+    void prepareDialog(QDialog *dialog) const;
+
+    // Audit decoding and the event table.
+    void decodeDeviceInfo(int lockAddress);
+    void decodeDeviceEvents(int lockAddress);
+    void mergeEvents();
+    void refineEvents();
+    void fillEventTable();
+    void fillInfoPage();
+    void appendEventRow(const QString &number, const QString &device, const QString &date,
+                        const QString &user, const QString &event);
+    void fillFilterLists();
+    void refreshTables();
+
+    // Time-lock tables.
+    void fillWeeklyTable(int timeLock);
+    void fillClosingPeriods();
+    void fillOpeningPeriods();
+    void fillPeriodsSecondLayout();
+    void fillDstTable();
+    void showTimeLocks();
+
+    // Dallas key images.
+    void decodeDallasAudit();
+    void decodeDallasEvents();
+    void decodeDallasInfo();
+
+    // Interfaces: enumerates the boxes found on this computer and lists them in the combo box.
+    void enumerateInterfaces();
+    void fillInterfaceComboBox();
+
+    // Languages.
+    void loadLanguage(const QString &code);
+    bool switchTranslator(QTranslator &translator, const QString &fileName);
+    void selectStartupLanguage();
+
+    Ui::MainWindow *ui;
+
+public slots:
+    void onExportPdf();
+    void onExportXlsx();
+    void onLangIt();
+    void onLangEn();
+    void onLangEs();
+    void onLangFr();
+    void onLangNl();
+    void onLangDe();
+    void on_buttonRefresh_clicked();
+    void on_buttonAbout_clicked();
+    void on_buttonNew_clicked();
+    void onPavoAudit(int lockId);
+    void onKelvAudit();
+    void onKelv2AuditDl();
+    void onKelvAuditDl();
+    void onPavoAuditDl();
+    void onOstrAuditDl();
+    void onTimeLock();
+    void onLogDl();
+    void on_toolButton_2_clicked();
+    void on_btnSettings_clicked();
+    void on_buttonSave_clicked();
+    void on_buttonOpen_clicked();
+    void downloadFinished(QNetworkReply *reply);
+    void invalidateAlignedLayout();
+    void onSetFilter();
+    void onResetFilter();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // One language entry: its code, the value stored under "Language" and its menu action.
+    void switchLanguage(const QString &code, int storedValue, QAction *MainWindow::*action);
+
+    QMenu *exportMenu = nullptr;
+    QMenu *languageMenu = nullptr;
+    QMenu *keyMenu = nullptr;
+    QMenu *downloadMenu = nullptr;
+
+    QAction *exportPdfAction = nullptr;
+    QAction *exportXlsxAction = nullptr;
+    QAction *pavoraLock1KeyAction = nullptr;
+    QAction *pavoraLock2KeyAction = nullptr;
+    QAction *kelvraKeyAction = nullptr;
+    QAction *kelvra2AuditAction = nullptr;
+    QAction *kelvraAuditAction = nullptr;
+    QAction *pavoraAuditAction = nullptr;
+    QAction *ostrelAuditAction = nullptr;
+    QAction *timeLockAction = nullptr;
+    QAction *usersLogAction = nullptr;
+    QAction *italianAction = nullptr;
+    QAction *englishAction = nullptr;
+    QAction *germanAction = nullptr;
+    QAction *frenchAction = nullptr;
+    QAction *dutchAction = nullptr;
+    QAction *spanishAction = nullptr;
+
+    QString currentLanguage;
+    QTranslator appTranslator;
+    QTranslator qtTranslator;
+
+    QString settingsPath;
+
+    AuditDocument auditDocument;
+
+    QNetworkAccessManager *networkManager = nullptr;
+
+    // The filter bar over the event table.
+    QCheckList *dateFilter = nullptr;
+    QCheckList *userFilter = nullptr;
+    QCheckList *eventFilter = nullptr;
+    QHBoxLayout *filterButtonsLayout = nullptr;
+    QPushButton *setButton = nullptr;
+    QPushButton *resetButton = nullptr;
+    QWidget *numberColumnFiller = nullptr;
+    ColumnAlignedLayout *alignedLayout = nullptr;
+    bool filtersBuilt = false;
+
+    const QString appTitle = QStringLiteral("Quorvane Halvex Audit");
 };

@@ -1,0 +1,5 @@
+#include "mainwindow.h"
+
+void MainWindow::decodeDallasAudit() {}
+void MainWindow::decodeDallasEvents() {}
+void MainWindow::decodeDallasInfo() {}

@@ -1,0 +1,6 @@
+#include "mainwindow.h"
+
+void MainWindow::on_btnSettings_clicked()
+{
+    refreshTables();
+}

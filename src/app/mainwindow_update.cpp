@@ -1,0 +1,6 @@
+#include "mainwindow.h"
+
+#include <QNetworkReply>
+
+void MainWindow::on_buttonAbout_clicked() {}
+void MainWindow::downloadFinished(QNetworkReply *) {}

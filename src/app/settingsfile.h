@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The one settings file of the application, "Quorvane/HalvexAudit/Settings.ini" beside the
+// application's own data folder, and the keys kept in it (all at the top level).
+namespace SettingsKey {
+constexpr char MainWindowGeometry[] = "mainWindowGeometry";
+constexpr char MainWindowState[] = "mainWindowState";
+constexpr char Language[] = "Language";
+constexpr char DateFormat[] = "DateFormat";
+constexpr char HourFormat[] = "HourFormat";
+}
+
+// The path of Settings.ini, for reading: nothing is created.
+QString settingsFilePath();
+
+// The path of Settings.ini, for writing: the folders "Quorvane" and then "Quorvane/HalvexAudit"
+// are created first when they are missing. A failure is not reported; the write that follows
+// simply does not reach the disk and the next start uses the defaults.
+QString settingsFilePathForWriting();

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "audit/auditevent.h"
+#include "audit/displayformat.h"
+
+#include <QString>
+
+#include <array>
+
+namespace audit {
+
+// The texts of the device, user and event columns in the current interface language. Building
+// one translates every text once; the rows of a fill then only share the translated strings.
+// Build a new one after the language changes. All texts belong to the context "MainWindow".
+class EventTexts
+{
+public:
+    EventTexts();
+
+    // "Keypad", "Lock 1", "Lock 2", or "Lock" for any other source.
+    const QString &device(quint8 source) const;
+
+    // The user column: option number, Master, Manager 01, dynamic user or user slot.
+    QString user(int code, int value) const;
+
+    // The event column, e.g. "Bolt open (5)".
+    QString event(int code, int value) const;
+
+private:
+    static constexpr int kCodeCount = 256;
+
+    std::array<QString, 4> m_devices;
+
+    QString m_option;
+    QString m_master;
+    QString m_manager01;
+    QString m_dynamicUser;
+    QString m_dynamicUserNumber;
+    QString m_userNumber;
+
+    std::array<QString, kCodeCount> m_events;
+    QString m_lockInstalledRemoved;
+    QString m_dynamicCodesEnabled;
+};
+
+// Device text of one source, translated now (for the odd single lookup; fills use EventTexts).
+QString deviceText(quint8 source);
+
+// The five cells of one row of the event table.
+struct EventRowTexts
+{
+    QString number;
+    QString device;
+    QString date;
+    QString user;
+    QString event;
+};
+
+// The rows of the event table for the events in display order: row k is numbered k + 1, the
+// date follows the options' date-and-time pattern, the other texts are in the current language.
+QVector<EventRowTexts> eventTableRows(const AuditEventList &events, const DisplayOptions &options);
+
+} // namespace audit
