@@ -12,19 +12,19 @@ namespace {
 const QStringList kTables = {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3"),
                              QStringLiteral("Cl"), QStringLiteral("Op"), QStringLiteral("Dst")};
 
-void writeWeekly(CsvWriter &csv, const WeeklyTimeLock &block, const audit::DisplayOptions &display)
+void writeWeekly(CsvWriter &csv, const audit::WeeklyTimeLock &block, const audit::DisplayOptions &display)
 {
     csv.writeRow({QStringLiteral("Day"), QStringLiteral("Opening time"), QStringLiteral("Closing time")});
-    for (const WeeklyPeriodRow &row : decodeWeeklyTimeLock(block, display.hourFormat))
-        csv.writeRow({QCoreApplication::translate("MainWindow", kDayNames[row.day]), row.opening, row.closing});
+    for (const audit::WeeklyPeriodRow &row : audit::decodeWeeklyTimeLock(block, display))
+        csv.writeRow({QCoreApplication::translate("MainWindow", audit::kDayNames[row.day]), row.opening, row.closing});
 }
 
 // The period tables show a period's start in their first column.
 void writePeriods(CsvWriter &csv, const QString &startHeader, const QString &endHeader,
-                  const QVector<DatePeriodRow> &rows)
+                  const QVector<audit::DatePeriodRow> &rows)
 {
     csv.writeRow({startHeader, endHeader});
-    for (const DatePeriodRow &row : rows)
+    for (const audit::DatePeriodRow &row : rows)
         csv.writeRow({row.start, row.end});
 }
 
@@ -53,13 +53,13 @@ int runTimeLock(const QStringList &arguments, CliContext &context)
         writeWeekly(csv, document.timeLock3, display);
     } else if (table == QLatin1String("Cl")) {
         writePeriods(csv, closingTime, openingTime,
-                     decodePeriodTables(document, display.dateFormat, display.hourFormat).closing);
+                     audit::decodePeriodTables(document, display).closing);
     } else if (table == QLatin1String("Op")) {
         writePeriods(csv, openingTime, closingTime,
-                     decodePeriodTables(document, display.dateFormat, display.hourFormat).opening);
+                     audit::decodePeriodTables(document, display).opening);
     } else {
         writePeriods(csv, QStringLiteral("Start date"), QStringLiteral("End date"),
-                     decodeDstTable(document.dstTable, display.dateFormat));
+                     audit::decodeDstTable(document.dstTable, display));
     }
     return kExitRead;
 }
