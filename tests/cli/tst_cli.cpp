@@ -1,5 +1,6 @@
 #include "audit/auditdocument.h"
 #include "audit/auditfile.h"
+#include "audit/dallastestimage.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,6 +74,9 @@ private slots:
     void lockTwoReadsBackAsLockOne();
     void timeLockTables_data();
     void timeLockTables();
+    void dallasKeyAudit();
+    void dallasFileMessages_data();
+    void dallasFileMessages();
     void exitStatuses_data();
     void exitStatuses();
     void helpListsEveryCommand();
@@ -81,6 +85,7 @@ private slots:
 private:
     QString writeFile(const QString &name, const AuditDocument &document, quint8 source,
                       const QString &label = QString());
+    QString writeDallasFile(const QString &name, const audit::DallasImage &image, const QString &label);
 
     QTemporaryDir m_dir;
     QString m_lockFile;
@@ -116,6 +121,14 @@ QString TestCli::writeFile(const QString &name, const AuditDocument &document, q
     if (!AuditFile::writeFile(path, AuditFile::write(document, label, source)))
         return QString();
     return path;
+}
+
+QString TestCli::writeDallasFile(const QString &name, const audit::DallasImage &image, const QString &label)
+{
+    auto document = std::make_unique<AuditDocument>();
+    document->fromDevice = false;
+    document->dallasImage = image;
+    return writeFile(name, *document, 0, label);
 }
 
 void TestCli::eventsOfADeviceFile()
@@ -237,6 +250,81 @@ void TestCli::timeLockTables()
     const Run run = runCli({QStringLiteral("timelock"), m_lockFile, table});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, csv);
+}
+
+void TestCli::dallasKeyAudit()
+{
+    DallasTestImage key;
+    key.date(24, 5, 6, 7, 8, 9)
+            .record(0x41, 1, DallasTestImage::entry(60, 5, 3) + DallasTestImage::entry(30, 250, 0))
+            .record(0x41, KEYPAD_ADDRESS, DallasTestImage::entry(45, 1, 7))
+            .record(0x42, KEYPAD_ADDRESS, QByteArray("KPAD v2.10 ABCDEFG20200101").leftJustified(32, ' '))
+            .end();
+    const QString path = writeDallasFile(QStringLiteral("dallas.aud"), key.image(), QStringLiteral("stored"));
+
+    Run run = runCli({QStringLiteral("events"), path});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, QStringLiteral("#,Device,Date,User,Event\r\n"
+                                     "1,Lock 1,01/01/2000 00.01.00,User 03,Bolt open (5)\r\n"
+                                     "2,Keypad,01/01/2000 00.00.45,User 07,Valid code (1)\r\n"
+                                     "3,Lock 1,01/01/2000 00.00.30,Master,Lock reset (250)\r\n"));
+    run = runCli({QStringLiteral("info"), path});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.startsWith(QStringLiteral("field,value\r\n"
+                                               "labelDlDate,Download time and date: 06/05/2024 07.08.09\r\n"
+                                               "keypadName,KPAD\r\n"
+                                               "keypadVersion,2.10\r\n"
+                                               "keypadDate,20200101\r\n"
+                                               "keypadDescription, ABCDEFG\r\n")),
+             qPrintable(run.out));
+}
+
+void TestCli::dallasFileMessages_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("imageKind");
+    enum { Blank, Unwritten, BadBlock };
+    const QString label = QStringLiteral("field,value\r\nlabelDlDate,\"Saved, \"\"today\"\"\"\r\n");
+    QTest::newRow("prepared key: events") << "events" << 0 << "The Dallas audit key is empty\n"
+                                          << "#,Device,Date,User,Event\r\n" << int(Blank);
+    QTest::newRow("prepared key keeps the stored label") << "info" << 0 << "The Dallas audit key is empty\n"
+                                                         << label << int(Blank);
+    QTest::newRow("never prepared") << "events" << 1 << "Dallas key data error\n" << "" << int(Unwritten);
+    QTest::newRow("block check fails") << "events" << 0 << "CRC error\n"
+                                       << "#,Device,Date,User,Event\r\n1,Lock 1,,Master,Lock reset (250)\r\n"
+                                       << int(BadBlock);
+}
+
+void TestCli::dallasFileMessages()
+{
+    QFETCH(QString, command);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    QFETCH(QString, out);
+    QFETCH(int, imageKind);
+    audit::DallasImage image;
+    if (imageKind == 0) {
+        image = audit::buildDallasKeyImage(audit::kDallasPavoraFamily, 1).bytes;
+    } else if (imageKind == 1) {
+        image.fill(audit::kDallasFillByte);
+    } else {
+        DallasTestImage key;
+        key.record(0x41, 1, DallasTestImage::entry(0, 250, 0)).end();
+        image = key.image();
+        // Off by 0x0200: a total of neither 0xFFFF nor 0x0000.
+        image[audit::kDallasBlockDataSize] ^= 0x02;
+    }
+    const QString path = writeDallasFile(QStringLiteral("messages.aud"), image, QStringLiteral("Saved, \"today\""));
+    const Run run = runCli({command, path});
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out.left(out.size()), out);
+    if (command == QLatin1String("events"))
+        QCOMPARE(run.out, out);
 }
 
 void TestCli::exitStatuses_data()
