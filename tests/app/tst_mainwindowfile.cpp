@@ -92,6 +92,8 @@ private slots:
     void nameWithoutExtensionGetsAud();
     void keypadAuditComesBack();
     void lockTwoComesBackAsLockOne();
+    void timeLockTablesComeBack();
+    void dallasAuditComesBack();
     void cancelledDialogsChangeNothing();
     void unwritableTargetReportsAndKeepsTitle();
     void invalidFileEmptiesTheAudit();
@@ -239,6 +241,69 @@ void TestMainWindowFile::lockTwoComesBackAsLockOne()
     QCOMPARE(m_window->ui->tableWidget->rowCount(), 2);
     QCOMPARE(cellText(m_window->ui->tableWidget, 0, 1), QStringLiteral("Lock 1"));
     QCOMPARE(cellText(m_window->ui->tableWidget, 1, 1), QStringLiteral("Lock 1"));
+}
+
+void TestMainWindowFile::timeLockTablesComeBack()
+{
+    AuditDocument &document = m_window->document();
+    document.fromDevice = true;
+    document.timeLockFormat = 1;
+    // Monday's second period of time lock 1, 08.00 to 12.30.
+    const QByteArray monday = QByteArray::fromHex("00081E0C");
+    std::copy(monday.begin(), monday.end(), document.timeLock1.begin() + 20);
+    // In the second layout a closing-period record with bit 7 of its day set is an opening period.
+    const QByteArray period = QByteArray::fromHex("851400081A940012");
+    std::copy(period.begin(), period.end(), document.closingPeriods.begin());
+    const QByteArray dst = QByteArray::fromHex("1C031F0A12");
+    std::copy(dst.begin(), dst.end(), document.dstTable.begin());
+    choose(QStringLiteral("timelock.aud"));
+    m_window->on_buttonSave_clicked();
+
+    m_window->on_buttonNew_clicked();
+    document.timeLockFormat = 0;
+    m_window->on_buttonOpen_clicked();
+    QCOMPARE(document.timeLockFormat, quint8(1));
+    QCOMPARE(m_window->ui->tableWidgetT1->rowCount(), 1);
+    QCOMPARE(cellText(m_window->ui->tableWidgetT1, 0, 1), QStringLiteral("08.00"));
+    QCOMPARE(m_window->ui->tableWidgetCl->rowCount(), 0);
+    QCOMPARE(m_window->ui->tableWidgetOp->rowCount(), 1);
+    QCOMPARE(cellText(m_window->ui->tableWidgetOp, 0, 0), QStringLiteral("05/04/2025 08.00.00"));
+    QCOMPARE(m_window->ui->tableWidgetDst->rowCount(), 1);
+    QCOMPARE(cellText(m_window->ui->tableWidgetDst, 0, 0), QStringLiteral("28/03/2018"));
+}
+
+void TestMainWindowFile::dallasAuditComesBack()
+{
+    MessageBoxCatcher boxes;
+    AuditDocument &document = m_window->document();
+    document.fromDevice = false;
+    // A key prepared for a Pavora lock and written with one lock event: header, one events
+    // record of source 1 (time 60, Bolt open by user 3), end of the chain.
+    QByteArray area = QByteArray("AUDT\x01", 5) + QByteArray(27, '\0');
+    area += QByteArray::fromHex("00410007" "01" "0000003C" "0503") + QByteArray(2, '\0');
+    area = area.leftJustified(126, '\0');
+    quint32 sum = 0;
+    for (int i = 0; i < 126; i += 2)
+        sum += quint32(quint8(area.at(i))) << 8 | quint8(area.at(i + 1));
+    area.append(char(~sum >> 8)).append(char(~sum));
+    std::fill(document.dallasImage.begin(), document.dallasImage.end(), quint8(0x55));
+    std::copy(area.begin(), area.end(), document.dallasImage.begin());
+    m_window->ui->labelDlDate->setText(QStringLiteral("stored label"));
+    choose(QStringLiteral("dallas.aud"));
+    m_window->on_buttonSave_clicked();
+
+    m_window->on_buttonNew_clicked();
+    document.fromDevice = true;
+    m_window->on_buttonOpen_clicked();
+    QCOMPARE(boxes.texts, QStringList());
+    QVERIFY(!document.fromDevice);
+    QCOMPARE(m_window->ui->tableWidget->rowCount(), 1);
+    QCOMPARE(cellText(m_window->ui->tableWidget, 0, 1), QStringLiteral("Lock 1"));
+    QCOMPARE(cellText(m_window->ui->tableWidget, 0, 2), QStringLiteral("01/01/2000 00.01.00"));
+    QCOMPARE(cellText(m_window->ui->tableWidget, 0, 4), QStringLiteral("Bolt open (5)"));
+    // No information record: the label keeps the text it was saved with.
+    QCOMPARE(m_window->ui->labelDlDate->text(), QStringLiteral("stored label"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quorvane Halvex Audit 1.3.0.1 - dallas.aud"));
 }
 
 void TestMainWindowFile::cancelledDialogsChangeNothing()
