@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "audit/auditfile.h"
+#include "audit/deviceauditbytes.h"
 #include "view/auditfiledialog.h"
 
 #include <QApplication>
@@ -42,20 +43,6 @@ public:
 private:
     QTimer m_timer;
 };
-
-void setRecord(AuditDocument &document, int index, const QByteArray &bytes)
-{
-    for (int i = 0; i < 8; ++i)
-        document.deviceAudit[std::size_t(index * 8 + i)] = quint8(bytes.at(i));
-}
-
-void setInfoText(AuditDocument &document, const QByteArray &moment, const QByteArray &text)
-{
-    for (int i = 0; i < 6; ++i)
-        document.deviceInfo[std::size_t(i)] = quint8(moment.at(i));
-    for (int i = 0; i < text.size(); ++i)
-        document.deviceInfo[std::size_t(6 + i)] = quint8(text.at(i));
-}
 
 void addTableRow(QTableWidget *table, const QString &device)
 {
@@ -200,8 +187,8 @@ void TestMainWindowFile::keypadAuditComesBack()
 {
     AuditDocument &document = m_window->document();
     document.fromDevice = true;
-    setRecord(document, 0, QByteArray::fromHex("0F03150E05090503"));
-    setInfoText(document, QByteArray::fromHex("15030E0E0509"), "KP v1.23DESCRIPT 20210314");
+    DeviceAuditBytes::putRecord(document, 0, QByteArray::fromHex("0F03150E05090503"));
+    DeviceAuditBytes::putInfo(document, QByteArray::fromHex("15030E0E0509"), "KP v1.23DESCRIPT 20210314");
     m_window->decodeDeviceInfo(KEYPAD_ADDRESS);
     m_window->decodeDeviceEvents(KEYPAD_ADDRESS);
     m_window->mergeEvents();
@@ -228,8 +215,8 @@ void TestMainWindowFile::lockTwoComesBackAsLockOne()
 {
     AuditDocument &document = m_window->document();
     document.fromDevice = true;
-    setRecord(document, 0, QByteArray::fromHex("0F03150E05090503"));
-    setRecord(document, 1, QByteArray::fromHex("0F03150E05080603"));
+    DeviceAuditBytes::putRecord(document, 0, QByteArray::fromHex("0F03150E05090503"));
+    DeviceAuditBytes::putRecord(document, 1, QByteArray::fromHex("0F03150E05080603"));
     m_window->decodeDeviceEvents(2);
     m_window->mergeEvents();
     m_window->refineEvents();

@@ -1,5 +1,6 @@
 #include "audit/auditdocument.h"
 #include "audit/auditfile.h"
+#include "audit/deviceauditbytes.h"
 #include "audit/dallastestimage.h"
 
 #include <QDir>
@@ -31,20 +32,6 @@ Run runCli(const QStringList &arguments, const QString &program = QStringLiteral
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
-}
-
-void setRecord(AuditDocument &document, int index, const QByteArray &bytes)
-{
-    for (int i = 0; i < 8; ++i)
-        document.deviceAudit[std::size_t(index * 8 + i)] = quint8(bytes.at(i));
-}
-
-void setInfo(AuditDocument &document, const QByteArray &moment, const QByteArray &text)
-{
-    for (int i = 0; i < 6; ++i)
-        document.deviceInfo[std::size_t(i)] = quint8(moment.at(i));
-    for (int i = 0; i < text.size(); ++i)
-        document.deviceInfo[std::size_t(6 + i)] = quint8(text.at(i));
 }
 
 // A lock identification text: serial at 32, name at 43, version at 51, time delay at 57, open
@@ -97,10 +84,10 @@ void TestCli::initTestCase()
     QVERIFY(QFile::exists(QStringLiteral(HALVEX_CLI_PATH)));
     auto document = std::make_unique<AuditDocument>();
     document->fromDevice = true;
-    setRecord(*document, 0, QByteArray::fromHex("0F03150E05090503"));
-    setRecord(*document, 1, QByteArray::fromHex("0000003C00014B02"));
-    setRecord(*document, 2, QByteArray::fromHex("0F0315010203FA01"));
-    setInfo(*document, QByteArray::fromHex("15030E0E0509"), lockText());
+    DeviceAuditBytes::putRecord(*document, 0, QByteArray::fromHex("0F03150E05090503"));
+    DeviceAuditBytes::putRecord(*document, 1, QByteArray::fromHex("0000003C00014B02"));
+    DeviceAuditBytes::putRecord(*document, 2, QByteArray::fromHex("0F0315010203FA01"));
+    DeviceAuditBytes::putInfo(*document, QByteArray::fromHex("15030E0E0509"), lockText());
     // Monday's second period of time lock 1: 08.00 to 12.30.
     const QByteArray monday = QByteArray::fromHex("00081E0C");
     for (int i = 0; i < 4; ++i)
@@ -172,8 +159,8 @@ void TestCli::keypadIdentificationIsQuoted()
 {
     auto document = std::make_unique<AuditDocument>();
     document->fromDevice = true;
-    setRecord(*document, 0, QByteArray::fromHex("1501010A000005FF"));
-    setInfo(*document, QByteArray::fromHex("150C1F173B3B"), "Key,\"pad\" v1.23DESCRIPT 20210314");
+    DeviceAuditBytes::putRecord(*document, 0, QByteArray::fromHex("1501010A000005FF"));
+    DeviceAuditBytes::putInfo(*document, QByteArray::fromHex("150C1F173B3B"), "Key,\"pad\" v1.23DESCRIPT 20210314");
     const QString path = writeFile(QStringLiteral("keypad.aud"), *document, AuditFile::kSourceKeypad);
 
     Run run = runCli({QStringLiteral("info"), path});
@@ -223,7 +210,7 @@ void TestCli::lockTwoReadsBackAsLockOne()
 {
     auto document = std::make_unique<AuditDocument>();
     document->fromDevice = true;
-    setRecord(*document, 0, QByteArray::fromHex("0F03150E05090503"));
+    DeviceAuditBytes::putRecord(*document, 0, QByteArray::fromHex("0F03150E05090503"));
     // The window stores the first row's device: anything but the keypad becomes a lock.
     const quint8 source = AuditFile::sourceForTable(1, QStringLiteral("Lock 2"), QStringLiteral("Keypad"));
     const QString path = writeFile(QStringLiteral("lock2.aud"), *document, source);
