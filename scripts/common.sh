@@ -13,6 +13,18 @@ as_root() {
     fi
 }
 
+# Runs a command as the person who started the script: under sudo, as the user who called sudo,
+# with that user's home, so that build/ and the application's settings stay theirs.
+as_invoking_user() {
+    if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+        sudo -u "$SUDO_USER" -H \
+            --preserve-env=DISPLAY,XAUTHORITY,WAYLAND_DISPLAY,XDG_RUNTIME_DIR,QT_QPA_PLATFORM,HALVEX_BUILD,HALVEX_JOBS \
+            "$@"
+    else
+        "$@"
+    fi
+}
+
 # Installs the packages of scripts/packages that are not installed yet; does nothing when all are.
 install_missing_packages() {
     local wanted missing=()
@@ -23,6 +35,10 @@ install_missing_packages() {
         fi
     done
     if [ ${#missing[@]} -gt 0 ]; then
+        if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+            echo "Missing packages: ${missing[*]}; run this script as root or through sudo." >&2
+            exit 1
+        fi
         echo "Installing: ${missing[*]}"
         as_root apt-get update -qq
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
@@ -33,6 +49,6 @@ install_missing_packages() {
 configure_and_build() {
     local dir=$1
     shift
-    cmake -S "$HALVEX_ROOT" -B "$dir" "$@" >/dev/null
-    cmake --build "$dir" -j "$HALVEX_JOBS"
+    as_invoking_user cmake -S "$HALVEX_ROOT" -B "$dir" "$@" >/dev/null
+    as_invoking_user cmake --build "$dir" -j "$HALVEX_JOBS"
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "link/lockbus.h"
+
 #include <QString>
 #include <QVector>
-
-// The bus address of the keypad; locks use 1 to 5.
-constexpr quint8 KEYPAD_ADDRESS = 0x7E;
 
 // One decoded event of an audit.
 struct AuditEvent

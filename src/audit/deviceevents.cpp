@@ -162,11 +162,11 @@ void refineEvents(AuditEventList &events)
                                   && current.code == kDynamicCodesCode && hasNext
                                   && events.at(i + 1).code == kMasterValidCode
                                   && events.at(i + 1).value == kMasterValue;
-        refined.append(current);
+        refined.append(std::move(current));
         i += swallowsNext ? 2 : 1;
     }
     numberEvents(refined);
-    events = refined;
+    events = std::move(refined);
 }
 
 void refineEvents(AuditDocument &document)

@@ -1,0 +1,6 @@
+#include "link/devicelink.h"
+
+QString linkItemText(const DeviceLink &link)
+{
+    return QStringLiteral("%1 - v%2.%3").arg(link.name).arg(link.version / 100).arg(link.version % 100);
+}

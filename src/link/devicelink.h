@@ -1,0 +1,48 @@
+#pragma once
+
+#include "link/usbbridgeapi.h"
+
+#include <QSerialPort>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// How the computer sees an interface box.
+enum class LinkKind : qint32 {
+    UsbBridge = 0,
+    SerialPort = 1,
+};
+
+// The line speed of an open link: the two bus speeds towards the keypad and locks, and the speed
+// of the interface's own commands (the only one with DTR asserted).
+enum class LinkSpeed : int {
+    Bus2400 = 0,
+    Bus9600 = 1,
+    Interface19200 = 2,
+};
+
+// One interface box found on this computer. A device operation works on the record itself (it
+// holds the open handle or port), so records are moved, never copied.
+struct DeviceLink
+{
+    QString name;         // USB: the bridge's product string; serial: the port name
+    qint32 index = 0;     // USB: the bridge's device index; serial: position in the port list
+    LinkKind kind = LinkKind::UsbBridge;
+    qint32 version = 0;   // interface firmware, 100 * major + minor
+    UsbBridgeApi::Handle usbHandle = nullptr;    // null while closed
+    std::unique_ptr<QSerialPort> serialPort;     // none while closed
+
+    DeviceLink() = default;
+    DeviceLink(DeviceLink &&) = default;
+    DeviceLink &operator=(DeviceLink &&) = default;
+    DeviceLink(const DeviceLink &) = delete;
+    DeviceLink &operator=(const DeviceLink &) = delete;
+
+    bool isSerial() const { return kind == LinkKind::SerialPort; }
+};
+
+using DeviceLinkList = std::vector<DeviceLink>;
+
+// The text of a record in an interface list: "name - vMajor.minor".
+QString linkItemText(const DeviceLink &link);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "link/devicelink.h"
+
+// The two paths behind the transport operations; only linktransport.cpp chooses between them.
+namespace UsbPath {
+bool open(DeviceLink &link, LinkSpeed speed);
+bool close(DeviceLink &link);
+bool purge(DeviceLink &link, bool input, bool output);
+int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint8 *reply, int replyCapacity,
+               bool noReply);
+}
+
+namespace SerialPath {
+// Applies the line settings of speed to a port that is not open yet.
+void configure(QSerialPort &port, LinkSpeed speed);
+// DTR asserted only at the interface speed, RTS always released; on an open port.
+void setModemLines(QSerialPort &port, LinkSpeed speed);
+bool open(DeviceLink &link, LinkSpeed speed);
+bool close(DeviceLink &link);
+bool purge(DeviceLink &link, bool input, bool output);
+int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint8 *reply, int replyCapacity,
+               bool noReply);
+// Reads everything that arrives until a wait of quietMs brings nothing, at most limit bytes plus
+// one piece; firstWaitMs is the wait for the first byte.
+QByteArray collectReply(QSerialPort &port, int firstWaitMs, int quietMs, int limit);
+}
+
+// Baud rate of a link speed.
+qint32 baudRateOf(LinkSpeed speed);

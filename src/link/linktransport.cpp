@@ -1,0 +1,129 @@
+#include "link/linktransport.h"
+
+#include "link/linkpaths.h"
+#include "link/serialportprovider.h"
+#include "link/usbbridge.h"
+
+#include <cstring>
+
+namespace {
+// The version reply is read into a buffer far larger than it, so that longer answers are seen
+// as such (and skipped) rather than failing as too long.
+constexpr int kProbeReplyCapacity = 1024;
+constexpr int kProbeWriteWaitMs = 1000;
+constexpr int kProbeReplyWaitMs = 40;
+constexpr int kSerialProbeLimit = kProbeReplyCapacity;
+
+qint32 versionFrom(const quint8 *reply)
+{
+    return 100 * qint32(reply[kVersionMajorByte]) + qint32(reply[kVersionMinorByte]);
+}
+
+void appendUsbInterfaces(DeviceLinkList &list)
+{
+    UsbBridgeApi *bridge = usbBridge();
+    quint32 count = 0;
+    bridge->getNumDevices(&count);
+    for (quint32 index = 0; index < count; ++index) {
+        DeviceLink probe;
+        probe.index = qint32(index);
+        openLink(probe, LinkSpeed::Interface19200);
+        quint8 reply[kProbeReplyCapacity];
+        const int length = transceive(probe, kVersionQueryFrame, int(sizeof kVersionQueryFrame), reply,
+                                      kProbeReplyCapacity, false);
+        closeLink(probe);
+        if (length != kVersionReplyLength)
+            continue;
+
+        char productString[UsbBridgeApi::kProductStringSize];
+        std::memset(productString, 0, sizeof productString);
+        bridge->getProductString(index, productString, UsbBridgeApi::kProductStringOption);
+        DeviceLink found;
+        found.name = QString::fromLocal8Bit(productString, int(qstrnlen(productString, sizeof productString)));
+        found.index = qint32(index);
+        found.kind = LinkKind::UsbBridge;
+        found.version = versionFrom(reply);
+        list.push_back(std::move(found));
+    }
+}
+
+QByteArray probeSerialPort(const QString &portName)
+{
+    std::unique_ptr<QSerialPort> port = serialPortProvider()->createPort(portName);
+    SerialPath::configure(*port, LinkSpeed::Interface19200);
+    if (!port->open(QIODevice::ReadWrite))
+        return QByteArray();
+    SerialPath::setModemLines(*port, LinkSpeed::Interface19200);
+
+    const auto *frame = reinterpret_cast<const char *>(kVersionQueryFrame);
+    const int frameLength = int(sizeof kVersionQueryFrame);
+    QByteArray reply;
+    if (port->write(frame, frameLength) == frameLength) {
+        port->waitForBytesWritten(kProbeWriteWaitMs);
+        reply = SerialPath::collectReply(*port, kProbeReplyWaitMs, kProbeReplyWaitMs, kSerialProbeLimit);
+    }
+    port->close();
+    return reply;
+}
+
+void appendSerialInterfaces(DeviceLinkList &list)
+{
+    const QVector<SerialPortEntry> ports = serialPortProvider()->availablePorts();
+    for (int position = 0; position < ports.size(); ++position) {
+        const SerialPortEntry &entry = ports.at(position);
+        if (!entry.hasProductIdentifier || entry.productIdentifier != kInterfaceProductId)
+            continue;
+        const QByteArray reply = probeSerialPort(entry.portName);
+        if (reply.size() != kVersionReplyLength)
+            continue;
+        DeviceLink found;
+        found.name = entry.portName;
+        found.index = position;
+        found.kind = LinkKind::SerialPort;
+        found.version = versionFrom(reinterpret_cast<const quint8 *>(reply.constData()));
+        list.push_back(std::move(found));
+    }
+}
+}
+
+qint32 baudRateOf(LinkSpeed speed)
+{
+    switch (speed) {
+    case LinkSpeed::Bus2400:
+        return 2400;
+    case LinkSpeed::Bus9600:
+        return 9600;
+    case LinkSpeed::Interface19200:
+        break;
+    }
+    return 19200;
+}
+
+void enumerateInterfaces(DeviceLinkList &list)
+{
+    list.clear();
+    appendUsbInterfaces(list);
+    appendSerialInterfaces(list);
+}
+
+bool openLink(DeviceLink &link, LinkSpeed speed)
+{
+    return link.isSerial() ? SerialPath::open(link, speed) : UsbPath::open(link, speed);
+}
+
+bool closeLink(DeviceLink &link)
+{
+    return link.isSerial() ? SerialPath::close(link) : UsbPath::close(link);
+}
+
+bool purgeLink(DeviceLink &link, bool input, bool output)
+{
+    return link.isSerial() ? SerialPath::purge(link, input, output) : UsbPath::purge(link, input, output);
+}
+
+int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint8 *reply, int replyCapacity,
+               bool noReply)
+{
+    return link.isSerial() ? SerialPath::transceive(link, request, requestLength, reply, replyCapacity, noReply)
+                           : UsbPath::transceive(link, request, requestLength, reply, replyCapacity, noReply);
+}

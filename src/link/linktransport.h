@@ -1,0 +1,44 @@
+#pragma once
+
+#include "link/devicelink.h"
+
+// Results of transceive below zero. The codes are shared by both paths but mean different
+// failures on each; callers only need "below 1 = no reply".
+namespace UsbLinkError {
+constexpr int SetTimeouts = -102;
+constexpr int Purge = -120;
+constexpr int Write = -121;
+constexpr int Read = -122;
+constexpr int NoReply = -123;
+constexpr int ReplyTooLong = -124;
+}
+
+namespace SerialLinkError {
+constexpr int Write = -121;
+constexpr int NoReply = -122;
+constexpr int ReplyTooLong = -123;
+}
+
+// The three bytes of the interface's version query, and the length of its answer.
+constexpr quint8 kVersionQueryFrame[] = {0x03, 0x08, 0x84};
+constexpr int kVersionReplyLength = 8;
+constexpr int kVersionMajorByte = 5;
+constexpr int kVersionMinorByte = 6;
+
+// The USB product identifier of the interface box when it shows up as a serial port.
+constexpr quint16 kInterfaceProductId = 0xEA60;
+
+// Empties list, then appends every USB-bridge device and then every serial port of the interface
+// box that answers the version query, in that order.
+void enumerateInterfaces(DeviceLinkList &list);
+
+// Opens the link at speed, closing whatever the record held first. False leaves it closed.
+bool openLink(DeviceLink &link, LinkSpeed speed);
+// True when the link is closed afterwards (also when it was not open).
+bool closeLink(DeviceLink &link);
+// Discards received bytes not yet read (input) and/or bytes not yet sent (output).
+bool purgeLink(DeviceLink &link, bool input, bool output);
+// Sends request; unless noReply, collects the reply into reply and returns its length (at least
+// 1) or a negative error code. With noReply it returns 0 once the request is written.
+int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint8 *reply, int replyCapacity,
+               bool noReply);

@@ -1,0 +1,115 @@
+#include "link/linkpaths.h"
+#include "link/linktransport.h"
+#include "link/usbbridge.h"
+
+#include <cstring>
+
+namespace {
+constexpr quint32 kOpenReadTimeoutMs = 2000;
+constexpr quint32 kOpenWriteTimeoutMs = 2000;
+constexpr quint32 kFirstByteTimeoutMs = 500;
+constexpr quint32 kRequestWriteTimeoutMs = 500;
+// After the first piece, a read that brings nothing for this long ends the reply.
+constexpr quint32 kEndOfReplyTimeoutMs = 25;
+constexpr quint32 kReplyWriteTimeoutMs = 1000;
+constexpr quint32 kPieceSize = 128;
+
+constexpr quint8 kDtrReleased = 0;
+constexpr quint8 kDtrAsserted = 1;
+
+void dropHandle(UsbBridgeApi *bridge, DeviceLink &link)
+{
+    bridge->close(link.usbHandle);
+    link.usbHandle = nullptr;
+}
+}
+
+namespace UsbPath {
+
+bool open(DeviceLink &link, LinkSpeed speed)
+{
+    UsbBridgeApi *bridge = usbBridge();
+    if (link.usbHandle)
+        dropHandle(bridge, link);
+
+    UsbBridgeApi::Handle handle = nullptr;
+    if (bridge->open(quint32(link.index), &handle) != UsbBridgeApi::kSuccess)
+        return false;
+    link.usbHandle = handle;
+
+    const quint8 dtr = speed == LinkSpeed::Interface19200 ? kDtrAsserted : kDtrReleased;
+    const bool lineSet = bridge->setLineControl(handle, UsbBridgeApi::kLineControl8N1) == UsbBridgeApi::kSuccess
+        && bridge->setFlowControl(handle, 0, 0, dtr, 0, 0, 0) == UsbBridgeApi::kSuccess
+        && bridge->setBaudRate(handle, quint32(baudRateOf(speed))) == UsbBridgeApi::kSuccess;
+    const bool ready = lineSet && bridge->flushBuffers(handle, 1, 1) == UsbBridgeApi::kSuccess
+        && bridge->setTimeouts(kOpenReadTimeoutMs, kOpenWriteTimeoutMs) == UsbBridgeApi::kSuccess;
+    if (!ready) {
+        dropHandle(bridge, link);
+        return false;
+    }
+    return true;
+}
+
+bool close(DeviceLink &link)
+{
+    if (!link.usbHandle)
+        return true;
+    if (usbBridge()->close(link.usbHandle) != UsbBridgeApi::kSuccess)
+        return false;
+    link.usbHandle = nullptr;
+    return true;
+}
+
+bool purge(DeviceLink &link, bool input, bool output)
+{
+    if (!link.usbHandle)
+        return false;
+    return usbBridge()->flushBuffers(link.usbHandle, output ? 1 : 0, input ? 1 : 0) == UsbBridgeApi::kSuccess;
+}
+
+int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint8 *reply, int replyCapacity,
+               bool noReply)
+{
+    UsbBridgeApi *bridge = usbBridge();
+    UsbBridgeApi::Handle handle = link.usbHandle;
+    if (!handle)
+        return UsbLinkError::Write;
+
+    if (bridge->setTimeouts(kFirstByteTimeoutMs, kRequestWriteTimeoutMs) != UsbBridgeApi::kSuccess)
+        return UsbLinkError::SetTimeouts;
+    if (bridge->flushBuffers(handle, 1, 1) != UsbBridgeApi::kSuccess)
+        return UsbLinkError::Purge;
+    quint32 written = 0;
+    if (requestLength < 0 || bridge->write(handle, request, quint32(requestLength), &written) != UsbBridgeApi::kSuccess
+        || written != quint32(requestLength))
+        return UsbLinkError::Write;
+    if (noReply)
+        return 0;
+    // Whatever arrived while the request went out is not the answer to it.
+    if (bridge->flushBuffers(handle, 0, 1) != UsbBridgeApi::kSuccess)
+        return UsbLinkError::Purge;
+
+    quint8 piece[kPieceSize];
+    int total = 0;
+    for (;;) {
+        quint32 received = 0;
+        const int status = bridge->read(handle, piece, kPieceSize, &received);
+        if (status != UsbBridgeApi::kSuccess && status != UsbBridgeApi::kReadTimedOut)
+            return UsbLinkError::Read;
+        received = qMin(received, kPieceSize);
+        if (total == 0) {
+            if (received == 0)
+                return UsbLinkError::NoReply;
+            if (bridge->setTimeouts(kEndOfReplyTimeoutMs, kReplyWriteTimeoutMs) != UsbBridgeApi::kSuccess)
+                return UsbLinkError::SetTimeouts;
+        }
+        if (received == 0)
+            return total;
+        if (total + int(received) > replyCapacity)
+            return UsbLinkError::ReplyTooLong;
+        std::memcpy(reply + total, piece, received);
+        total += int(received);
+    }
+}
+
+}

@@ -1,0 +1,413 @@
+#include "app/mainwindow.h"
+#include "app/settingsfile.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Quorvane Halvex Audit 1.3.0.1");
+
+QVariant storedValue(const char *key)
+{
+    return QSettings(settingsFilePath(), QSettings::IniFormat).value(QLatin1String(key));
+}
+
+void store(const char *key, const QVariant &value)
+{
+    QSettings settings(settingsFilePathForWriting(), QSettings::IniFormat);
+    settings.setValue(QLatin1String(key), value);
+}
+
+QStringList entryTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << action->text();
+    return texts;
+}
+
+QStringList checkedEntries(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (action->isChecked())
+            texts << action->text();
+    }
+    return texts;
+}
+
+QAction *entry(const QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void settingsPathSitsBesideTheDataFolder();
+    void firstStartOpensOnEventsInEnglishAndStoresLanguage();
+    void windowNeverShrinksBelowItsDesignedSize();
+    void closingStoresGeometryAndStateForTheNextWindow();
+    void newEmptiesViewAndDocumentButKeepsUsersLog();
+    void menusHoldTheirEntriesInOrder_data();
+    void menusHoldTheirEntriesInOrder();
+    void startupLanguageFollowsTheStoredValue_data();
+    void startupLanguageFollowsTheStoredValue();
+    void choosingALanguageChecksItStoresItAndRebuildsMenus();
+    void translatorIsInstalledOnlyWhenItsCatalogueLoads();
+    void dialogsTakeTheWindowFlagsWithoutHelpAndItsIcon();
+    void everyPictureOfTheWindowLoads_data();
+    void everyPictureOfTheWindowLoads();
+    void toolButtonsShowTheirPictures();
+};
+
+void MainWindowTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void MainWindowTest::init()
+{
+    QFile::remove(settingsFilePath());
+    QVERIFY(!QFileInfo::exists(settingsFilePath()));
+}
+
+void MainWindowTest::settingsPathSitsBesideTheDataFolder()
+{
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(dataFolder.endsWith(QCoreApplication::applicationName()));
+
+    const QFileInfo settings(settingsFilePath());
+    QCOMPARE(settings.fileName(), QStringLiteral("Settings.ini"));
+    // The data folder need not exist, so its parent is taken from the path alone.
+    const QDir parent(QFileInfo(dataFolder).absolutePath());
+    QCOMPARE(QDir::cleanPath(settings.absolutePath()),
+             QDir::cleanPath(parent.absoluteFilePath(QStringLiteral("Quorvane/HalvexAudit"))));
+
+    QDir(parent.absoluteFilePath(QStringLiteral("Quorvane"))).removeRecursively();
+    QCOMPARE(settingsFilePathForWriting(), settingsFilePath());
+    QVERIFY(QFileInfo(settings.absolutePath()).isDir());
+}
+
+void MainWindowTest::firstStartOpensOnEventsInEnglishAndStoresLanguage()
+{
+    MainWindow window;
+
+    QCOMPARE(window.size(), QSize(1100, 700));
+    QCOMPARE(window.minimumSize(), QSize(1100, 700));
+    QCOMPARE(window.windowTitle(), kTitle);
+    QCOMPARE(window.ui->tabWidget->currentWidget(), window.ui->tab);
+    QCOMPARE(window.ui->tabWidget->tabText(0), QStringLiteral("Events"));
+    QVERIFY(window.ui->label_13->isHidden());
+    QVERIFY(window.ui->tableWidgetT2->isHidden());
+    QVERIFY(window.ui->label_15->isHidden());
+    QVERIFY(window.ui->tableWidgetT3->isHidden());
+    QVERIFY(!window.ui->tableWidgetT1->isHidden());
+
+    QVERIFY(QFileInfo::exists(settingsFilePath()));
+    QCOMPARE(storedValue(SettingsKey::Language).toInt(), 1);
+    QVERIFY(!storedValue(SettingsKey::DateFormat).isValid());
+    QVERIFY(!storedValue(SettingsKey::HourFormat).isValid());
+    QVERIFY(!storedValue(SettingsKey::MainWindowGeometry).isValid());
+    QCOMPARE(checkedEntries(window.ui->btnLanguage->menu()), QStringList{QStringLiteral("English")});
+    QCOMPARE(QLocale().language(), QLocale::English);
+}
+
+void MainWindowTest::windowNeverShrinksBelowItsDesignedSize()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(800, 500);
+    QCOMPARE(window.size(), QSize(1100, 700));
+}
+
+void MainWindowTest::closingStoresGeometryAndStateForTheNextWindow()
+{
+    QByteArray savedState;
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(1234, 777);
+        savedState = window.saveState(0);
+        QVERIFY(window.close());
+    }
+    QVERIFY(!storedValue(SettingsKey::MainWindowGeometry).toByteArray().isEmpty());
+    QCOMPARE(storedValue(SettingsKey::MainWindowState).toByteArray(), savedState);
+    QCOMPARE(storedValue(SettingsKey::Language).toInt(), 1);
+
+    MainWindow next;
+    QCOMPARE(next.size(), QSize(1234, 777));
+    // The state is stored under version 0 and only restores under that version.
+    QVERIFY(next.restoreState(savedState, 0));
+    QVERIFY(!next.restoreState(savedState, 1));
+}
+
+void MainWindowTest::newEmptiesViewAndDocumentButKeepsUsersLog()
+{
+    MainWindow window;
+    Ui::MainWindow *ui = window.ui;
+    const QList<QTableWidget *> tables{ui->tableWidget, ui->tableWidget_2, ui->tableWidgetT1,
+                                       ui->tableWidgetT2, ui->tableWidgetT3, ui->tableWidgetCl,
+                                       ui->tableWidgetOp, ui->tableWidgetDst};
+    const QList<QLabel *> labels{ui->labelKeypadName, ui->labelKeypadVersion, ui->labelKeypadDate,
+                                 ui->labelKeypadDescription, ui->labelLockName, ui->labelLockVersion,
+                                 ui->labelLockSN, ui->labelTD, ui->labelOW, ui->labelDlDate};
+    for (QTableWidget *table : tables) {
+        table->setColumnCount(2);
+        table->setRowCount(3);
+    }
+    for (QLabel *label : labels)
+        label->setText(QStringLiteral("content"));
+    window.setWindowTitle(kTitle + QStringLiteral(" - shop.aud"));
+    ui->tabWidget->setCurrentIndex(2);
+
+    AuditDocument &document = window.document();
+    document.events.append(AuditEvent{100, 7, 1, KEYPAD_ADDRESS, QStringLiteral("1")});
+    document.lockEvents.append(AuditEvent{});
+    document.keypadName = QStringLiteral("Keypad");
+    document.lockSerial = QStringLiteral("123456");
+    document.downloadTime = QDateTime::currentDateTime();
+    document.deviceAudit[0] = 0x12;
+    document.dallasImage[8191] = 0x34;
+    document.timeLock2[5] = 0x00;
+    document.userStatus[0] = 0;
+    document.usersLog[0] = 0x42;
+    document.usersLog[1023] = 0x43;
+    document.fromDevice = true;
+    document.timeLockFormat = 1;
+
+    QTest::mouseClick(ui->buttonNew, Qt::LeftButton);
+
+    QCOMPARE(window.windowTitle(), kTitle);
+    QCOMPARE(ui->tabWidget->currentIndex(), 0);
+    for (QTableWidget *table : tables) {
+        QVERIFY2(table->rowCount() == 0, qPrintable(table->objectName()));
+        QCOMPARE(table->columnCount(), 2);
+    }
+    for (QLabel *label : labels)
+        QVERIFY2(label->text().isEmpty(), qPrintable(label->objectName()));
+
+    const AuditDocument empty;
+    QVERIFY(document.events.isEmpty());
+    QVERIFY(document.lockEvents.isEmpty());
+    QVERIFY(document.keypadName.isEmpty());
+    QVERIFY(document.lockSerial.isEmpty());
+    QVERIFY(document.downloadTime.isNull());
+    QVERIFY(document.deviceAudit == empty.deviceAudit);
+    QVERIFY(document.dallasImage == empty.dallasImage);
+    QVERIFY(document.timeLock2 == empty.timeLock2);
+    QVERIFY(document.userStatus == empty.userStatus);
+    QCOMPARE(document.usersLog[0], quint8(0x42));
+    QCOMPARE(document.usersLog[1023], quint8(0x43));
+    QVERIFY(document.fromDevice);
+    QCOMPARE(document.timeLockFormat, quint8(1));
+}
+
+void MainWindowTest::menusHoldTheirEntriesInOrder_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("withIcons");
+    QTest::addColumn<bool>("checkable");
+
+    QTest::newRow("export") << "buttonExport"
+                            << QStringList{"Export to Pdf", "Export to Excel"} << true << false;
+    QTest::newRow("key") << "buttonWriteDallas"
+                         << QStringList{"Pavora - Lock 1", "Pavora - Lock 2", "Kelvra"} << false << false;
+    QTest::newRow("download") << "btnDownlad"
+                              << QStringList{"Kelvra (2 users) Audit", "Kelvra Audit", "Pavora Audit",
+                                             "Ostrel Audit", "Time Lock - DST", "Ostrel users log"}
+                              << false << false;
+    QTest::newRow("language") << "btnLanguage"
+                              << QStringList{"Italian", "English", "German", "French", "Dutch", "Spanish"}
+                              << true << true;
+}
+
+void MainWindowTest::menusHoldTheirEntriesInOrder()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, entries);
+    QFETCH(bool, withIcons);
+    QFETCH(bool, checkable);
+
+    MainWindow window;
+    auto *toolButton = window.findChild<QToolButton *>(button);
+    QVERIFY(toolButton);
+    QCOMPARE(toolButton->popupMode(), QToolButton::InstantPopup);
+    const QMenu *menu = toolButton->menu();
+    QVERIFY(menu);
+    QVERIFY(!menu->parent());
+    QCOMPARE(entryTexts(menu), entries);
+    for (const QAction *action : menu->actions()) {
+        QCOMPARE(action->isCheckable(), checkable);
+        QCOMPARE(!action->icon().pixmap(16, 16).isNull(), withIcons);
+    }
+}
+
+void MainWindowTest::startupLanguageFollowsTheStoredValue_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<int>("rewritten");
+    QTest::addColumn<QLocale::Language>("locale");
+
+    QTest::newRow("seven") << QVariant(7) << "English" << 1 << QLocale::English;
+    QTest::newRow("minus one") << QVariant(-1) << "English" << 1 << QLocale::English;
+    QTest::newRow("not a number") << QVariant("fr") << "English" << 1 << QLocale::English;
+    QTest::newRow("italian") << QVariant(0) << "Italian" << 0 << QLocale::Italian;
+    QTest::newRow("spanish") << QVariant(2) << "Spanish" << 2 << QLocale::Spanish;
+    QTest::newRow("french") << QVariant(3) << "French" << 3 << QLocale::French;
+    QTest::newRow("dutch") << QVariant(4) << "Dutch" << 4 << QLocale::Dutch;
+    QTest::newRow("german") << QVariant(5) << "German" << 5 << QLocale::German;
+}
+
+void MainWindowTest::startupLanguageFollowsTheStoredValue()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, checked);
+    QFETCH(int, rewritten);
+    QFETCH(QLocale::Language, locale);
+
+    store(SettingsKey::Language, stored);
+    MainWindow window;
+
+    QCOMPARE(checkedEntries(window.ui->btnLanguage->menu()), QStringList{checked});
+    QCOMPARE(QLocale().language(), locale);
+    QCOMPARE(storedValue(SettingsKey::Language).toInt(), rewritten);
+    QCOMPARE(window.ui->tabWidget->currentIndex(), 0);
+}
+
+void MainWindowTest::choosingALanguageChecksItStoresItAndRebuildsMenus()
+{
+    MainWindow window;
+    QPointer<QMenu> firstLanguageMenu = window.ui->btnLanguage->menu();
+    QPointer<QMenu> firstExportMenu = window.ui->buttonExport->menu();
+
+    entry(firstLanguageMenu, QStringLiteral("French"))->trigger();
+    QCOMPARE(storedValue(SettingsKey::Language).toInt(), 3);
+    QCOMPARE(QLocale().language(), QLocale::French);
+    QMenu *languageMenu = window.ui->btnLanguage->menu();
+    QVERIFY(languageMenu != firstLanguageMenu);
+    QVERIFY(window.ui->buttonExport->menu() != firstExportMenu);
+    QCOMPARE(checkedEntries(languageMenu), QStringList{QStringLiteral("French")});
+
+    // The replaced menus go away once the event loop runs again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(firstLanguageMenu.isNull());
+    QVERIFY(firstExportMenu.isNull());
+
+    // Choosing the current language again still rebuilds the menus and rewrites the setting.
+    store(SettingsKey::Language, 9);
+    entry(languageMenu, QStringLiteral("French"))->trigger();
+    QVERIFY(window.ui->btnLanguage->menu() != languageMenu);
+    QCOMPARE(storedValue(SettingsKey::Language).toInt(), 3);
+    QCOMPARE(checkedEntries(window.ui->btnLanguage->menu()), QStringList{QStringLiteral("French")});
+
+    entry(window.ui->btnLanguage->menu(), QStringLiteral("Dutch"))->trigger();
+    QCOMPARE(storedValue(SettingsKey::Language).toInt(), 4);
+    QCOMPARE(checkedEntries(window.ui->btnLanguage->menu()), QStringList{QStringLiteral("Dutch")});
+}
+
+void MainWindowTest::translatorIsInstalledOnlyWhenItsCatalogueLoads()
+{
+    // Catalogues are looked for beside the program only.
+    const QString fileName = QStringLiteral("tst_mainwindow_probe.qm");
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
+    QFile::remove(besideProgram);
+    QVERIFY(QFile::copy(QStringLiteral(PROBE_CATALOGUE), besideProgram));
+    struct RemoveCopy {
+        QString path;
+        ~RemoveCopy() { QFile::remove(path); }
+    } removeCopy{besideProgram};
+
+    MainWindow window;
+    QTranslator translator;
+    QVERIFY(window.switchTranslator(translator, fileName));
+    QCOMPARE(QCoreApplication::translate("MainWindow", "New"), QStringLiteral("Nuovo"));
+
+    // A language switch re-applies the form's texts and rebuilds the menus through tr().
+    entry(window.ui->btnLanguage->menu(), QStringLiteral("English"))->trigger();
+    QCOMPARE(window.ui->buttonNew->text(), QStringLiteral("Nuovo"));
+    QCOMPARE(entryTexts(window.ui->buttonExport->menu()).value(0), QStringLiteral("Esporta in Pdf"));
+
+    QVERIFY(!window.switchTranslator(translator, QStringLiteral("tst_mainwindow_missing.qm")));
+    QCOMPARE(QCoreApplication::translate("MainWindow", "New"), QStringLiteral("New"));
+    entry(window.ui->btnLanguage->menu(), QStringLiteral("English"))->trigger();
+    QCOMPARE(window.ui->buttonNew->text(), QStringLiteral("New"));
+    QCOMPARE(entryTexts(window.ui->buttonExport->menu()).value(0), QStringLiteral("Export to Pdf"));
+}
+
+void MainWindowTest::dialogsTakeTheWindowFlagsWithoutHelpAndItsIcon()
+{
+    MainWindow window;
+    window.setWindowFlags(window.windowFlags() | Qt::WindowContextHelpButtonHint | Qt::WindowStaysOnTopHint);
+    QDialog dialog(&window);
+    window.prepareDialog(&dialog);
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+    QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(dialog.windowIcon().cacheKey(), window.windowIcon().cacheKey());
+}
+
+void MainWindowTest::everyPictureOfTheWindowLoads_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char *path : {":/Resources/new_page-128.png", ":/Resources/Save.png", ":/Resources/Open.png",
+                             ":/Resources/if_export_32403.png", ":/Resources/build-256.png",
+                             ":/Resources/down-256.png", ":/Resources/down-red.png", ":/Resources/Settings.png",
+                             ":/Resources/Select-language-256.png", ":/Resources/Information.png",
+                             ":/Resources/Flash Disk.png", ":/Resources/Refresh.png", ":/Resources/Delete.png",
+                             ":/Resources/if_pdf_272705.png", ":/Resources/if_excel_272703.png",
+                             ":/Resources/Italy.png", ":/Resources/United Kingdom.png", ":/Resources/Germany.png",
+                             ":/Resources/France.png", ":/Resources/Netherlands.png", ":/Resources/Spain.png",
+                             ":/Resources/appicon.png", ":/Resources/logo.png"})
+        QTest::newRow(path) << QString::fromLatin1(path);
+}
+
+void MainWindowTest::everyPictureOfTheWindowLoads()
+{
+    QFETCH(QString, path);
+    const QImage picture(path);
+    QVERIFY(!picture.isNull());
+    QVERIFY(picture.width() >= 48);
+    QVERIFY(picture.hasAlphaChannel());
+    // A corner pixel is background: every picture is drawn on a transparent canvas.
+    QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+}
+
+void MainWindowTest::toolButtonsShowTheirPictures()
+{
+    MainWindow window;
+    QVERIFY(!window.windowIcon().isNull());
+    const auto buttons = window.ui->centralWidget->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(buttons.size(), 11);
+    for (QToolButton *button : buttons)
+        QVERIFY2(!button->icon().pixmap(40, 40).isNull(), qPrintable(button->objectName()));
+    QVERIFY(!window.ui->label->pixmap(Qt::ReturnByValue).isNull());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
