@@ -66,6 +66,7 @@ private slots:
     void dallasFileMessages();
     void exitStatuses_data();
     void exitStatuses();
+    void interfacesAreListedOneALine();
     void helpListsEveryCommand();
     void languageCatalogueFromTheProgramFolder();
 
@@ -328,6 +329,7 @@ void TestCli::exitStatuses_data()
     QTest::newRow("bad language") << QStringList{"--lang", "pt", "events", "x"} << 2 << "pt";
     QTest::newRow("unknown option") << QStringList{"--colour", "events", "x"} << 2 << "colour";
     QTest::newRow("unknown table") << QStringList{"timelock", "x", "T4"} << 2 << "T4";
+    QTest::newRow("interfaces takes nothing") << QStringList{"interfaces", "x"} << 2 << "no arguments";
     QTest::newRow("missing file") << QStringList{"events", missing} << 1 << "File not valid";
     QTest::newRow("missing file, info") << QStringList{"info", missing} << 1 << "File not valid";
 }
@@ -343,11 +345,22 @@ void TestCli::exitStatuses()
     QCOMPARE(run.out, QString());
 }
 
+void TestCli::interfacesAreListedOneALine()
+{
+    // Whatever this computer has: each box as the interface list shows it, "name - vX.Y".
+    const Run run = runCli({QStringLiteral("interfaces")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    const QRegularExpression line(QStringLiteral("^.+ - v\\d+\\.\\d+$"));
+    for (const QString &text : run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        QVERIFY2(line.match(text).hasMatch(), qPrintable(text));
+}
+
 void TestCli::helpListsEveryCommand()
 {
     const Run run = runCli({QStringLiteral("--help")});
     QCOMPARE(run.exitCode, 0);
-    for (const char *word : {"events FILE", "info FILE", "users FILE", "timelock FILE TABLE", "--date-format",
+    for (const char *word : {"events FILE", "info FILE", "users FILE", "timelock FILE TABLE", "interfaces", "--date-format",
                              "--hour-format", "--lang", "Exit status"})
         QVERIFY2(run.out.contains(QLatin1String(word)), word);
 }
