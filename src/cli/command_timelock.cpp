@@ -28,6 +28,14 @@ void writePeriods(CsvWriter &csv, const QString &startHeader, const QString &end
         csv.writeRow({row.start, row.end});
 }
 
+// The layout the time-lock download reported: one pool of both kinds, or one block per kind.
+audit::PeriodTables periodTables(const AuditDocument &document, const audit::DisplayOptions &display)
+{
+    if (document.timeLockFormat == 1)
+        return audit::decodePeriodsSecondLayout(document.closingPeriods, document.openingPeriods, display);
+    return {audit::decodePeriods(document.closingPeriods, display), audit::decodePeriods(document.openingPeriods, display)};
+}
+
 int runTimeLock(const QStringList &arguments, CliContext &context)
 {
     const QString table = arguments.at(1);
@@ -53,10 +61,10 @@ int runTimeLock(const QStringList &arguments, CliContext &context)
         writeWeekly(csv, document.timeLock3, display);
     } else if (table == QLatin1String("Cl")) {
         writePeriods(csv, closingTime, openingTime,
-                     audit::decodePeriodTables(document, display).closing);
+                     periodTables(document, display).closing);
     } else if (table == QLatin1String("Op")) {
         writePeriods(csv, openingTime, closingTime,
-                     audit::decodePeriodTables(document, display).opening);
+                     periodTables(document, display).opening);
     } else {
         writePeriods(csv, QStringLiteral("Start date"), QStringLiteral("End date"),
                      audit::decodeDstTable(document.dstTable, display));
