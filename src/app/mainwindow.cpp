@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "settingsfile.h"
+#include "view/qchecklist.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -17,6 +18,9 @@ MainWindow::MainWindow(QWidget *parent)
 {
     ui->setupUi(this);
     numberColumnFiller = new QWidget(ui->widget);
+    dateFilter = new QCheckList(ui->widget);
+    userFilter = new QCheckList(ui->widget);
+    eventFilter = new QCheckList(ui->widget);
 
     settingsPath = settingsFilePath();
     {

@@ -120,6 +120,12 @@ private:
     // One language entry: its code, the value stored under "Language" and its menu action.
     void switchLanguage(const QString &code, int storedValue, QAction *MainWindow::*action);
 
+    // Makes the buttons and the aligned layout of the filter bar anew (the lists stay).
+    void rebuildFilterBar();
+    // Puts the five texts of one event into an existing row of the event table.
+    void setEventRow(int row, const QString &number, const QString &device, const QString &date,
+                     const QString &user, const QString &event);
+
     QMenu *exportMenu = nullptr;
     QMenu *languageMenu = nullptr;
     QMenu *keyMenu = nullptr;

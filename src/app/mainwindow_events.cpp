@@ -1,17 +1,314 @@
 #include "mainwindow.h"
+#include "ui_mainwindow.h"
 
-void MainWindow::decodeDeviceInfo(int) {}
-void MainWindow::decodeDeviceEvents(int) {}
-void MainWindow::mergeEvents() {}
-void MainWindow::refineEvents() {}
-void MainWindow::fillEventTable() {}
-void MainWindow::fillInfoPage() {}
-void MainWindow::appendEventRow(const QString &, const QString &, const QString &, const QString &,
-                                const QString &)
+#include "settingsfile.h"
+
+#include "audit/deviceevents.h"
+#include "audit/deviceinfo.h"
+#include "audit/displayformat.h"
+#include "audit/eventtexts.h"
+#include "audit/infopage.h"
+#include "view/columnalignedlayout.h"
+#include "view/eventfilter.h"
+#include "view/qchecklist.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTableWidget>
+
+namespace {
+
+// Columns of the event table, in this order; the filter bar places one control over each.
+enum EventColumn { NumberColumn, DeviceColumn, DateColumn, UserColumn, EventTextColumn };
+
+struct ColumnSetup
 {
+    const char *header;
+    int width;
+};
+
+const ColumnSetup kEventColumns[] = {
+    {QT_TRANSLATE_NOOP("MainWindow", "#"), 40},
+    {QT_TRANSLATE_NOOP("MainWindow", "Device"), 150},
+    {QT_TRANSLATE_NOOP("MainWindow", "Date"), 150},
+    {QT_TRANSLATE_NOOP("MainWindow", "User"), 150},
+    {QT_TRANSLATE_NOOP("MainWindow", "Event"), 545},
+};
+const ColumnSetup kUserColumns[] = {
+    {QT_TRANSLATE_NOOP("MainWindow", "User"), 120},
+    {QT_TRANSLATE_NOOP("MainWindow", "Status"), 120},
+};
+const ColumnSetup kClosingColumns[] = {
+    {QT_TRANSLATE_NOOP("MainWindow", "Closing time"), 145},
+    {QT_TRANSLATE_NOOP("MainWindow", "Opening time"), 145},
+};
+const ColumnSetup kOpeningColumns[] = {
+    {QT_TRANSLATE_NOOP("MainWindow", "Opening time"), 145},
+    {QT_TRANSLATE_NOOP("MainWindow", "Closing time"), 145},
+};
+const ColumnSetup kDstColumns[] = {
+    {QT_TRANSLATE_NOOP("MainWindow", "Start date"), 145},
+    {QT_TRANSLATE_NOOP("MainWindow", "End date"), 145},
+};
+const ColumnSetup kWeeklyColumns[] = {
+    {QT_TRANSLATE_NOOP("MainWindow", "Day"), 100},
+    {QT_TRANSLATE_NOOP("MainWindow", "Opening time"), 95},
+    {QT_TRANSLATE_NOOP("MainWindow", "Closing time"), 95},
+};
+
+template <std::size_t N>
+void setUpColumns(QTableWidget *table, const ColumnSetup (&columns)[N], bool stretchLast)
+{
+    table->setColumnCount(int(N));
+    QStringList headers;
+    for (const ColumnSetup &column : columns)
+        headers << MainWindow::tr(column.header);
+    table->setHorizontalHeaderLabels(headers);
+    for (int column = 0; column < int(N); ++column)
+        table->setColumnWidth(column, columns[column].width);
+    table->horizontalHeader()->setStretchLastSection(stretchLast);
 }
-void MainWindow::fillFilterLists() {}
-void MainWindow::refreshTables() {}
-void MainWindow::onSetFilter() {}
-void MainWindow::onResetFilter() {}
-void MainWindow::invalidateAlignedLayout() {}
+
+audit::DisplayOptions storedDisplayOptions()
+{
+    const QSettings settings(settingsFilePath(), QSettings::IniFormat);
+    return audit::DisplayOptions::fromSettings(settings);
+}
+
+QString cellText(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// Shows or hides the rows so that row r is hidden exactly when hidden(r) holds. Only rows whose
+// state changes are touched, and the vertical header does not repaint per row: hiding thousands
+// of rows one by one would otherwise recompute every section position each time.
+template <typename HiddenWhen>
+void applyRowVisibility(QTableWidget *table, HiddenWhen hidden)
+{
+    QHeaderView *rows = table->verticalHeader();
+    const bool updates = rows->updatesEnabled();
+    rows->setUpdatesEnabled(false);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const bool hide = hidden(row);
+        if (table->isRowHidden(row) != hide)
+            table->setRowHidden(row, hide);
+    }
+    rows->setUpdatesEnabled(updates);
+    table->viewport()->update();
+}
+
+} // namespace
+
+void MainWindow::decodeDeviceInfo(int lockAddress)
+{
+    audit::decodeDeviceInfo(auditDocument, lockAddress);
+    fillInfoPage();
+}
+
+void MainWindow::decodeDeviceEvents(int lockAddress)
+{
+    audit::decodeDeviceEvents(auditDocument, quint8(lockAddress));
+}
+
+void MainWindow::mergeEvents()
+{
+    audit::mergeEvents(auditDocument);
+}
+
+void MainWindow::refineEvents()
+{
+    audit::refineEvents(auditDocument);
+}
+
+void MainWindow::fillEventTable()
+{
+    const QVector<audit::EventRowTexts> rows =
+        audit::eventTableRows(auditDocument.events, storedDisplayOptions());
+    ui->tableWidget->setRowCount(0);
+    // All rows are made at once and then filled in display order: the same table as appending
+    // them one by one, without growing the table (and its header) once per event.
+    ui->tableWidget->setRowCount(rows.size());
+    for (int k = 0; k < rows.size(); ++k) {
+        const audit::EventRowTexts &row = rows.at(k);
+        auditDocument.events[k].text = row.number;
+        setEventRow(k, row.number, row.device, row.date, row.user, row.event);
+    }
+    fillFilterLists();
+}
+
+void MainWindow::fillInfoPage()
+{
+    const audit::InfoPageTexts texts = audit::infoPageTexts(auditDocument, storedDisplayOptions());
+    ui->labelDlDate->setText(texts.downloadLine);
+    ui->labelKeypadDate->setText(texts.keypadDate);
+    ui->labelKeypadDescription->setText(texts.keypadDescription);
+    ui->labelKeypadName->setText(texts.keypadName);
+    ui->labelKeypadVersion->setText(texts.keypadVersion);
+    ui->labelLockName->setText(texts.lockName);
+    ui->labelLockSN->setText(texts.lockSerial);
+    ui->labelLockVersion->setText(texts.lockVersion);
+    ui->labelTD->setText(texts.timeDelay);
+    ui->labelOW->setText(texts.openWindow);
+
+    QTableWidget *users = ui->tableWidget_2;
+    users->setRowCount(0);
+    users->setRowCount(texts.users.size());
+    for (int row = 0; row < texts.users.size(); ++row) {
+        users->setItem(row, 0, new QTableWidgetItem(texts.users.at(row).user));
+        users->setItem(row, 1, new QTableWidgetItem(texts.users.at(row).status));
+    }
+}
+
+void MainWindow::appendEventRow(const QString &number, const QString &device, const QString &date,
+                                const QString &user, const QString &event)
+{
+    const int row = ui->tableWidget->rowCount();
+    ui->tableWidget->setRowCount(row + 1);
+    setEventRow(row, number, device, date, user, event);
+}
+
+void MainWindow::setEventRow(int row, const QString &number, const QString &device,
+                             const QString &date, const QString &user, const QString &event)
+{
+    QTableWidget *table = ui->tableWidget;
+    table->setItem(row, NumberColumn, new QTableWidgetItem(number));
+    table->setItem(row, DeviceColumn, new QTableWidgetItem(device));
+    table->setItem(row, DateColumn, new QTableWidgetItem(date));
+    table->setItem(row, UserColumn, new QTableWidgetItem(user));
+    table->setItem(row, EventTextColumn, new QTableWidgetItem(event));
+}
+
+void MainWindow::fillFilterLists()
+{
+    dateFilter->clear();
+    userFilter->clear();
+    eventFilter->clear();
+
+    const QTableWidget *table = ui->tableWidget;
+    DistinctTexts days;
+    DistinctTexts users;
+    DistinctTexts events;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        days.add(dayOfDateText(cellText(table, row, DateColumn)));
+        users.add(cellText(table, row, UserColumn));
+        events.add(cellText(table, row, EventTextColumn));
+    }
+    dateFilter->addCheckItems(days.texts(), false, Qt::Unchecked);
+    userFilter->addCheckItems(users.texts(), false, Qt::Unchecked);
+    eventFilter->addCheckItems(events.texts(), false, Qt::Unchecked);
+}
+
+void MainWindow::refreshTables()
+{
+    setUpColumns(ui->tableWidget, kEventColumns, true);
+    setUpColumns(ui->tableWidget_2, kUserColumns, false);
+    setUpColumns(ui->tableWidgetCl, kClosingColumns, false);
+    setUpColumns(ui->tableWidgetOp, kOpeningColumns, false);
+    setUpColumns(ui->tableWidgetDst, kDstColumns, false);
+    for (QTableWidget *weekly : {ui->tableWidgetT1, ui->tableWidgetT2, ui->tableWidgetT3})
+        setUpColumns(weekly, kWeeklyColumns, false);
+
+    if (ui->tableWidget->rowCount() > 0) {
+        ui->tableWidget->setRowCount(0);
+        fillEventTable();
+    }
+    if (ui->tableWidget->rowCount() > 0) {
+        ui->tableWidget_2->setRowCount(0);
+        fillInfoPage();
+    }
+
+    QTableWidget *const weeklyTables[] = {ui->tableWidgetT1, ui->tableWidgetT2, ui->tableWidgetT3};
+    for (int timeLock = 1; timeLock <= 3; ++timeLock) {
+        QTableWidget *table = weeklyTables[timeLock - 1];
+        if (table->rowCount() > 0) {
+            table->setRowCount(0);
+            fillWeeklyTable(timeLock);
+        }
+    }
+
+    if (ui->tableWidgetCl->rowCount() > 0)
+        ui->tableWidgetCl->setRowCount(0);
+    if (ui->tableWidgetOp->rowCount() > 0)
+        ui->tableWidgetOp->setRowCount(0);
+    if (auditDocument.timeLockFormat == 0) {
+        fillOpeningPeriods();
+        fillClosingPeriods();
+    } else {
+        fillPeriodsSecondLayout();
+    }
+
+    if (ui->tableWidgetDst->rowCount() > 0) {
+        ui->tableWidgetDst->setRowCount(0);
+        fillDstTable();
+    }
+
+    rebuildFilterBar();
+}
+
+void MainWindow::rebuildFilterBar()
+{
+    if (filtersBuilt) {
+        // The button layout is a child of the aligned layout and goes with it; the lists and the
+        // filler are widgets of the container and stay.
+        delete alignedLayout;
+        delete resetButton;
+        delete setButton;
+    }
+
+    setButton = new QPushButton(tr("Set"));
+    resetButton = new QPushButton(tr("Reset"));
+    connect(setButton, &QPushButton::clicked, this, &MainWindow::onSetFilter);
+    connect(resetButton, &QPushButton::clicked, this, &MainWindow::onResetFilter);
+
+    filterButtonsLayout = new QHBoxLayout;
+    filterButtonsLayout->addWidget(setButton);
+    filterButtonsLayout->addWidget(resetButton);
+
+    alignedLayout = new ColumnAlignedLayout;
+    alignedLayout->addWidget(numberColumnFiller);
+    alignedLayout->addLayout(filterButtonsLayout);
+    alignedLayout->addWidget(dateFilter);
+    alignedLayout->addWidget(userFilter);
+    alignedLayout->addWidget(eventFilter);
+    ui->widget->setLayout(alignedLayout);
+    alignedLayout->trackedHeader = ui->tableWidget->horizontalHeader();
+
+    connect(ui->tableWidget->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &MainWindow::invalidateAlignedLayout, Qt::UniqueConnection);
+    connect(ui->tableWidget->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &MainWindow::invalidateAlignedLayout, Qt::UniqueConnection);
+
+    filtersBuilt = true;
+}
+
+void MainWindow::onSetFilter()
+{
+    const EventRowFilter filter(dateFilter->tickedTexts(), userFilter->tickedTexts(),
+                                eventFilter->tickedTexts());
+    QTableWidget *table = ui->tableWidget;
+    if (filter.restrictsNothing()) {
+        applyRowVisibility(table, [](int) { return false; });
+        return;
+    }
+    applyRowVisibility(table, [&](int row) {
+        return !filter.matches(cellText(table, row, DateColumn), cellText(table, row, UserColumn),
+                               cellText(table, row, EventTextColumn));
+    });
+}
+
+void MainWindow::onResetFilter()
+{
+    for (QCheckList *list : {dateFilter, userFilter, eventFilter})
+        list->setAllCheckStates(Qt::Unchecked);
+    applyRowVisibility(ui->tableWidget, [](int) { return false; });
+}
+
+void MainWindow::invalidateAlignedLayout()
+{
+    if (alignedLayout)
+        alignedLayout->invalidate();
+}

@@ -3,6 +3,7 @@
 #include "audit/displayformat.h"
 #include "audit/eventtexts.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <memory>
@@ -45,6 +46,51 @@ QString describe(const AuditEventList &events)
     for (const AuditEvent &e : events)
         parts << QStringLiteral("%1/%2/%3/%4").arg(e.time).arg(e.code).arg(e.value).arg(e.source);
     return parts.join(QLatin1Char(' '));
+}
+
+// The merge written the plain way: the lock events first, then each keypad event inserted into
+// that list before the first older timed entry at or after a cursor. Slow, but obviously right.
+AuditEventList mergeByInsertion(const AuditEventList &lockEvents, const AuditEventList &keypadEvents)
+{
+    AuditEventList events = lockEvents;
+    int cursor = 0;
+    for (const AuditEvent &keypadEvent : keypadEvents) {
+        if (keypadEvent.time == 0) {
+            events.insert(cursor++, keypadEvent);
+            continue;
+        }
+        int i = cursor;
+        while (i < events.size() && !(events[i].time != 0 && events[i].time < keypadEvent.time))
+            ++i;
+        events.insert(i, keypadEvent);
+        cursor = i + 1;
+    }
+    return events;
+}
+
+bool isDynamicOpen(int code)
+{
+    return code >= 96 && code <= 127;
+}
+
+// The refinement written the plain way: one list rewritten and shortened in place.
+void refineInPlace(AuditEventList &events)
+{
+    for (int i = 0; i < events.size(); ++i) {
+        AuditEvent &entry = events[i];
+        if (entry.value == 93 && i + 1 < events.size()) {
+            const AuditEvent *carrier = nullptr;
+            if (isDynamicOpen(events[i + 1].code))
+                carrier = &events[i + 1];
+            else if (i > 0 && isDynamicOpen(events[i - 1].code))
+                carrier = &events[i - 1];
+            if (carrier)
+                entry.value = (carrier->code % 32) * 256 + carrier->value + 10000;
+        }
+        if (entry.value == 93 && entry.code == 17 && i + 1 < events.size()
+            && events[i + 1].code == 2 && events[i + 1].value == 0)
+            events.removeAt(i + 1);
+    }
 }
 
 } // namespace
@@ -274,6 +320,44 @@ private slots:
         QCOMPARE(describe(input), describe(refined));
         for (int k = 0; k < input.size(); ++k)
             QCOMPARE(input[k].text, QString::number(k + 1));
+    }
+
+    void mergeAgreesWithInsertion()
+    {
+        // Few distinct times, many ties and events without time: where a one-pass merge goes
+        // wrong if it goes wrong at all.
+        QRandomGenerator random(4711);
+        for (int round = 0; round < 20000; ++round) {
+            AuditEventList lock;
+            AuditEventList keypad;
+            const int lockCount = int(random.bounded(8));
+            const int keypadCount = int(random.bounded(8));
+            for (int i = 0; i < lockCount; ++i)
+                lock.append(ev(random.bounded(3) == 0 ? 0 : random.bounded(1, 6), 1, i));
+            for (int i = 0; i < keypadCount; ++i)
+                keypad.append(ev(random.bounded(3) == 0 ? 0 : random.bounded(1, 6), 2, i,
+                                 KEYPAD_ADDRESS));
+            QCOMPARE(describe(mergeEvents(lock, keypad)), describe(mergeByInsertion(lock, keypad)));
+        }
+    }
+
+    void refineAgreesWithInPlaceRewrite()
+    {
+        // Markers, carriers, near-carriers and Master valid codes packed densely, so pairs,
+        // swallowed entries and chains of markers meet in every order.
+        const int codes[] = {17, 2, 5, 95, 96, 100, 127, 128};
+        const int values[] = {93, 93, 0, 1, 7, 255};
+        QRandomGenerator random(1215);
+        for (int round = 0; round < 20000; ++round) {
+            AuditEventList events;
+            const int count = int(random.bounded(10));
+            for (int i = 0; i < count; ++i)
+                events.append(ev(count - i, codes[random.bounded(8)], values[random.bounded(6)]));
+            AuditEventList expected = events;
+            refineInPlace(expected);
+            refineEvents(events);
+            QCOMPARE(describe(events), describe(expected));
+        }
     }
 
     void rowsOfDecodedAudit_data()

@@ -115,6 +115,42 @@ private slots:
         QCOMPARE(doc->downloadTime, QDateTime(QDate(2021, 3, 14), QTime(14, 5, 9), Qt::UTC));
     }
 
+    // The keypad writes its text and pads the rest of the block with zero bytes, so the last
+    // token carries the padding; none of it may reach the shown texts.
+    void keypadBlockWithPadding_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("date");
+
+        QTest::newRow("older form, short date") << QByteArray("KP500 v1.2 1203") << "KP500"
+                                                << "1.2" << "" << "1203";
+        QTest::newRow("older form, short description") << QByteArray("KP500 v1.23ST") << "KP500"
+                                                       << "1.23" << "ST" << "";
+        QTest::newRow("newer form") << QByteArray("KP 500 v3.01.002 230415") << "KP 500"
+                                    << "3.01.002" << "" << "2023-04-15";
+        QTest::newRow("newer form, short date") << QByteArray("KP500 v3.01.002 2304") << "KP500"
+                                                << "3.01.002" << "" << "2023-04";
+        QTest::newRow("newer form, short version") << QByteArray("KP500 v3.01") << "KP500"
+                                                   << "3.01" << "" << "";
+    }
+
+    void keypadBlockWithPadding()
+    {
+        QFETCH(QByteArray, text);
+        auto doc = std::make_unique<AuditDocument>();
+        load(*doc, block(text));
+
+        decodeDeviceInfo(*doc, KEYPAD_ADDRESS);
+
+        QTEST(doc->keypadName, "name");
+        QTEST(doc->keypadVersion, "version");
+        QTEST(doc->keypadDescription, "description");
+        QTEST(doc->keypadDate, "date");
+    }
+
     void sourceChoosesKeypadOrLock_data()
     {
         QTest::addColumn<int>("source");

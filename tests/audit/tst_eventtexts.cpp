@@ -141,6 +141,111 @@ private slots:
         QCOMPARE(EventTexts().event(code, value), text);
     }
 
+    // Every code that has a text of its own, each with its exact wording.
+    void knownCodeText_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1") << 1 << "Valid code (1)";
+        QTest::newRow("2") << 2 << "Valid code (2)";
+        QTest::newRow("4") << 4 << "Motor in open position (bolt not open) (4)";
+        QTest::newRow("5") << 5 << "Bolt open (5)";
+        QTest::newRow("6") << 6 << "Motor in open position (low battery - bolt not open) (6)";
+        QTest::newRow("7") << 7 << "Bolt open (low battery) (7)";
+        QTest::newRow("8") << 8 << "Time delay started (8)";
+        QTest::newRow("9") << 9 << "Open window started (9)";
+        QTest::newRow("10") << 10 << "Variable time delay started (10)";
+        QTest::newRow("11") << 11 << "Absolute time delay started (11)";
+        QTest::newRow("12") << 12 << "Valid code with silent alarm (12)";
+        QTest::newRow("13") << 13 << "Remote block (13)";
+        QTest::newRow("14") << 14 << "Low battery detected during opening (14)";
+        QTest::newRow("15") << 15 << "Motor timeout (15)";
+        QTest::newRow("16") << 16 << "User enabled (16)";
+        QTest::newRow("18") << 18 << "User disabled (18)";
+        QTest::newRow("19") << 19 << "User deleted (19)";
+        QTest::newRow("21") << 21 << "Pre-setup ended (21)";
+        QTest::newRow("22") << 22 << "Emergency open (22)";
+        QTest::newRow("25") << 25 << "Motor closing (25)";
+        QTest::newRow("26") << 26 << "Motor closing (low battery) (26)";
+        QTest::newRow("30") << 30 << "Motor timeout (30)";
+        QTest::newRow("38") << 38 << "Closing mode changed (38)";
+        QTest::newRow("40") << 40 << "Immediate time lock activated (40)";
+        QTest::newRow("41") << 41 << "Time delay and open window changed (41)";
+        QTest::newRow("49") << 49 << "Block function activated (49)";
+        QTest::newRow("50") << 50 << "Unblock function activated (50)";
+        QTest::newRow("51") << 51 << "Time and date changed (51)";
+        QTest::newRow("52") << 52 << "Weekly time lock changed (52)";
+        QTest::newRow("53") << 53 << "ORVIK Dallas key installed/changed (53)";
+        QTest::newRow("54") << 54 << "Lock installed (54)";
+        QTest::newRow("55") << 55 << "Lock removed (55)";
+        QTest::newRow("56") << 56 << "DST mode changed (56)";
+        QTest::newRow("58") << 58 << "Menu access (58)";
+        QTest::newRow("59") << 59 << "Access to block/unblock function (59)";
+        QTest::newRow("61") << 61 << "PC-Link enabled (61)";
+        QTest::newRow("62") << 62 << "PC-Link disabled (62)";
+        QTest::newRow("64") << 64 << "Configuration changed (64)";
+        QTest::newRow("65") << 65 << "Configuration changed remotely (65)";
+        QTest::newRow("68") << 68 << "Closing periods changed (68)";
+        QTest::newRow("71") << 71 << "Opening periods changed (71)";
+        QTest::newRow("72") << 72 << "One-time access activation (72)";
+        QTest::newRow("73") << 73 << "Dynamic codes activated with software (73)";
+        QTest::newRow("74") << 74 << "Temporary time lock extension changed (74)";
+        QTest::newRow("75") << 75 << "Configuration changed (75)";
+        QTest::newRow("76") << 76 << "Configuration changed remotely (76)";
+        QTest::newRow("96") << 96 << "Bolt open (96)";
+        QTest::newRow("127") << 127 << "Bolt open (127)";
+        QTest::newRow("160") << 160 << "Door opened (REED sensor) (160)";
+        QTest::newRow("161") << 161 << "Door closed (REED sensor) (161)";
+        QTest::newRow("162") << 162 << "Motor not connected (162)";
+        QTest::newRow("163") << 163 << "Motor shorted (163)";
+        QTest::newRow("164") << 164 << "Door opened (REED2 sensor) (164)";
+        QTest::newRow("165") << 165 << "Door closed (REED2 sensor) (165)";
+        QTest::newRow("166") << 166 << "Motor blocked (166)";
+        QTest::newRow("167") << 167 << "Photocell position C (167)";
+        QTest::newRow("168") << 168 << "Photocell position M (168)";
+        QTest::newRow("169") << 169 << "Photocell position A (169)";
+        QTest::newRow("224") << 224 << "Time and date changed (224)";
+        QTest::newRow("225") << 225 << "RTC error (225)";
+        QTest::newRow("240") << 240 << "Power re-enabled (240)";
+        QTest::newRow("241") << 241 << "Power re-enabled (241)";
+        QTest::newRow("242") << 242 << "CPU restart (242)";
+        QTest::newRow("244") << 244 << "Firmware error (244)";
+        QTest::newRow("245") << 245 << "Wrong try (245)";
+        QTest::newRow("246") << 246 << "Time penalty (246)";
+        QTest::newRow("247") << 247 << "Count stopped (247)";
+        QTest::newRow("248") << 248 << "Bolt closed (low battery) (248)";
+        QTest::newRow("249") << 249 << "Bolt closed (249)";
+        QTest::newRow("250") << 250 << "Lock reset (250)";
+        QTest::newRow("254") << 254 << "Lock initial reset (254)";
+        QTest::newRow("255") << 255 << "Memories and RTC initialization (255)";
+    }
+
+    void knownCodeText()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        const EventTexts texts;
+        // The values that change the texts of codes 3 and 17 change no other code's text.
+        for (int value : {0, 93, 100})
+            QCOMPARE(texts.event(code, value), text);
+    }
+
+    void unknownCodesAreExactlyTheUnnamedOnes()
+    {
+        const QVector<QPair<int, int>> unknownRanges = {
+            {0, 0}, {20, 20}, {23, 24}, {27, 29}, {31, 37}, {39, 39}, {42, 48}, {57, 57},
+            {60, 60}, {63, 63}, {66, 67}, {69, 70}, {77, 95}, {128, 159}, {170, 223},
+            {226, 239}, {243, 243}, {251, 253}};
+        const EventTexts texts;
+        for (int code = 0; code < 256; ++code) {
+            bool unknown = false;
+            for (const auto &range : unknownRanges)
+                unknown = unknown || (code >= range.first && code <= range.second);
+            const QString text = texts.event(code, 0);
+            QVERIFY2((text == QStringLiteral("Unknown (%1)").arg(code)) == unknown, qPrintable(text));
+        }
+    }
+
     void everyCodeHasItsOwnNumber()
     {
         const EventTexts texts;

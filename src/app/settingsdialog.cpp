@@ -1,0 +1,37 @@
+#include "settingsdialog.h"
+#include "ui_settingsdialog.h"
+
+#include "settingsfile.h"
+
+#include <QSettings>
+
+SettingsDialog::SettingsDialog(QWidget *parent)
+    : QDialog(parent), ui(new Ui::SettingsDialog), m_settingsPath(settingsFilePathForWriting())
+{
+    ui->setupUi(this);
+
+    const QSettings settings(m_settingsPath, QSettings::IniFormat);
+    const bool monthFirst = settings.value(SettingsKey::DateFormat, 0).toInt() != 0;
+    const bool twelveHours = settings.value(SettingsKey::HourFormat, 0).toInt() != 0;
+    (monthFirst ? ui->radioButtonUs : ui->radioButtonEu)->setChecked(true);
+    (twelveHours ? ui->radioButton12 : ui->radioButton24)->setChecked(true);
+}
+
+SettingsDialog::~SettingsDialog()
+{
+    delete ui;
+}
+
+void SettingsDialog::on_btnOk_clicked()
+{
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    settings.setValue(SettingsKey::DateFormat, ui->radioButtonEu->isChecked() ? 0 : 1);
+    settings.setValue(SettingsKey::HourFormat, ui->radioButton24->isChecked() ? 0 : 1);
+    settings.sync();
+    accept();
+}
+
+void SettingsDialog::on_btnCancel_clicked()
+{
+    reject();
+}

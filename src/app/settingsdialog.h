@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+namespace Ui {
+class SettingsDialog;
+}
+
+// Lets the user choose the date order and the 12- or 24-hour clock used for every shown date.
+class SettingsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsDialog(QWidget *parent = nullptr);
+    ~SettingsDialog() override;
+
+private slots:
+    void on_btnOk_clicked();
+    void on_btnCancel_clicked();
+
+private:
+    Ui::SettingsDialog *ui;
+    QString m_settingsPath;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// The day of a Date cell: its first blank-separated word, or the whole text when it has no word.
+QString dayOfDateText(const QString &dateText);
+
+// Texts in the order of their first appearance, each once; texts are compared exactly, so texts
+// differing only in letter case are different texts.
+class DistinctTexts
+{
+public:
+    void add(const QString &text);
+    const QStringList &texts() const { return m_texts; }
+
+private:
+    QSet<QString> m_seen;
+    QStringList m_texts;
+};
+
+// The ticks of the three filter lists. A row passes when it matches every column that has ticks;
+// a column without ticks restricts nothing.
+class EventRowFilter
+{
+public:
+    EventRowFilter(const QStringList &days, const QStringList &users, const QStringList &events);
+
+    bool restrictsNothing() const;
+    bool matches(const QString &dateText, const QString &user, const QString &event) const;
+
+private:
+    QSet<QString> m_days;
+    QSet<QString> m_users;
+    QSet<QString> m_events;
+};

@@ -1,0 +1,150 @@
+#include "settingsdialog.h"
+#include "settingsfile.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QtTest>
+
+class TestSettingsDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void store(const QVariant &dateFormat, const QVariant &hourFormat)
+    {
+        QSettings settings(settingsFilePathForWriting(), QSettings::IniFormat);
+        if (dateFormat.isValid())
+            settings.setValue(SettingsKey::DateFormat, dateFormat);
+        if (hourFormat.isValid())
+            settings.setValue(SettingsKey::HourFormat, hourFormat);
+    }
+
+    static QRadioButton *radio(SettingsDialog &dialog, const char *name)
+    {
+        auto *button = dialog.findChild<QRadioButton *>(QLatin1String(name));
+        if (!button)
+            qFatal("no radio button %s", name);
+        return button;
+    }
+
+    static QPushButton *button(SettingsDialog &dialog, const char *name)
+    {
+        auto *found = dialog.findChild<QPushButton *>(QLatin1String(name));
+        if (!found)
+            qFatal("no button %s", name);
+        return found;
+    }
+
+    static QByteArray fileContents()
+    {
+        QFile file(settingsFilePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void init()
+    {
+        QFile::remove(settingsFilePath());
+        QVERIFY(!QFile::exists(settingsFilePath()));
+    }
+
+    void freshStart()
+    {
+        SettingsDialog dialog;
+        QVERIFY(radio(dialog, "radioButtonEu")->isChecked());
+        QVERIFY(!radio(dialog, "radioButtonUs")->isChecked());
+        QVERIFY(radio(dialog, "radioButton24")->isChecked());
+        QVERIFY(!radio(dialog, "radioButton12")->isChecked());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Quorvane Halvex Audit"));
+        QVERIFY(button(dialog, "btnOk")->isDefault());
+        QVERIFY(!button(dialog, "btnOk")->autoDefault());
+        QVERIFY(!button(dialog, "btnCancel")->autoDefault());
+        // The folders exist so that OK can write, but nothing was written yet.
+        QVERIFY(QFileInfo(settingsFilePath()).dir().exists());
+        QVERIFY(!QFile::exists(settingsFilePath()));
+    }
+
+    void showsStoredFormats_data()
+    {
+        QTest::addColumn<QVariant>("dateFormat");
+        QTest::addColumn<QVariant>("hourFormat");
+        QTest::addColumn<bool>("monthFirst");
+        QTest::addColumn<bool>("twelveHours");
+        QTest::newRow("0 0") << QVariant(0) << QVariant(0) << false << false;
+        QTest::newRow("1 1") << QVariant(1) << QVariant(1) << true << true;
+        QTest::newRow("1 0") << QVariant(1) << QVariant(0) << true << false;
+        QTest::newRow("0 2: any non-zero hour is 12 hours") << QVariant(0) << QVariant(2) << false << true;
+        QTest::newRow("-1 missing") << QVariant(-1) << QVariant() << true << false;
+        QTest::newRow("missing 1") << QVariant() << QVariant(1) << false << true;
+    }
+
+    void showsStoredFormats()
+    {
+        QFETCH(QVariant, dateFormat);
+        QFETCH(QVariant, hourFormat);
+        QFETCH(bool, monthFirst);
+        QFETCH(bool, twelveHours);
+        store(dateFormat, hourFormat);
+        SettingsDialog dialog;
+        QCOMPARE(radio(dialog, "radioButtonUs")->isChecked(), monthFirst);
+        QCOMPARE(radio(dialog, "radioButtonEu")->isChecked(), !monthFirst);
+        QCOMPARE(radio(dialog, "radioButton12")->isChecked(), twelveHours);
+        QCOMPARE(radio(dialog, "radioButton24")->isChecked(), !twelveHours);
+    }
+
+    void okWritesChoice_data()
+    {
+        QTest::addColumn<bool>("monthFirst");
+        QTest::addColumn<bool>("twelveHours");
+        QTest::newRow("mm/dd and 12 hours") << true << true;
+        QTest::newRow("dd/mm and 24 hours") << false << false;
+        QTest::newRow("dd/mm and 12 hours") << false << true;
+    }
+
+    void okWritesChoice()
+    {
+        QFETCH(bool, monthFirst);
+        QFETCH(bool, twelveHours);
+        store(monthFirst ? 0 : 1, 2);
+        SettingsDialog dialog;
+        radio(dialog, monthFirst ? "radioButtonUs" : "radioButtonEu")->setChecked(true);
+        radio(dialog, twelveHours ? "radioButton12" : "radioButton24")->setChecked(true);
+        dialog.show();
+        QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+
+        const QSettings settings(settingsFilePath(), QSettings::IniFormat);
+        QCOMPARE(settings.value(SettingsKey::DateFormat).toInt(), monthFirst ? 1 : 0);
+        QCOMPARE(settings.value(SettingsKey::HourFormat).toInt(), twelveHours ? 1 : 0);
+    }
+
+    void cancelWritesNothing_data()
+    {
+        QTest::addColumn<bool>("fileExists");
+        QTest::newRow("no settings file") << false;
+        QTest::newRow("stored formats") << true;
+    }
+
+    void cancelWritesNothing()
+    {
+        QFETCH(bool, fileExists);
+        if (fileExists)
+            store(0, 2);
+        const QByteArray before = fileContents();
+        SettingsDialog dialog;
+        radio(dialog, "radioButtonUs")->setChecked(true);
+        radio(dialog, "radioButton24")->setChecked(true);
+        dialog.show();
+        QTest::mouseClick(button(dialog, "btnCancel"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(QFile::exists(settingsFilePath()), fileExists);
+        QCOMPARE(fileContents(), before);
+    }
+};
+
+QTEST_MAIN(TestSettingsDialog)
+#include "tst_settingsdialog.moc"
