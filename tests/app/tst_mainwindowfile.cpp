@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "audit/auditfile.h"
+#include "audit/dallastestimage.h"
 #include "audit/deviceauditbytes.h"
 #include "view/auditfiledialog.h"
 
@@ -264,17 +265,10 @@ void TestMainWindowFile::dallasAuditComesBack()
     MessageBoxCatcher boxes;
     AuditDocument &document = m_window->document();
     document.fromDevice = false;
-    // A key prepared for a Pavora lock and written with one lock event: header, one events
-    // record of source 1 (time 60, Bolt open by user 3), end of the chain.
-    QByteArray area = QByteArray("AUDT\x01", 5) + QByteArray(27, '\0');
-    area += QByteArray::fromHex("00410007" "01" "0000003C" "0503") + QByteArray(2, '\0');
-    area = area.leftJustified(126, '\0');
-    quint32 sum = 0;
-    for (int i = 0; i < 126; i += 2)
-        sum += quint32(quint8(area.at(i))) << 8 | quint8(area.at(i + 1));
-    area.append(char(~sum >> 8)).append(char(~sum));
-    std::fill(document.dallasImage.begin(), document.dallasImage.end(), quint8(0x55));
-    std::copy(area.begin(), area.end(), document.dallasImage.begin());
+    // A key written by a Pavora lock with one event: time 60, Bolt open by user 3.
+    DallasTestImage key;
+    key.record(0x41, 1, DallasTestImage::entry(60, 5, 3)).end();
+    document.dallasImage = key.image();
     m_window->ui->labelDlDate->setText(QStringLiteral("stored label"));
     choose(QStringLiteral("dallas.aud"));
     m_window->on_buttonSave_clicked();

@@ -21,9 +21,11 @@ struct Run
     QString err;
 };
 
-Run runCli(const QStringList &arguments, const QString &program = QStringLiteral(HALVEX_CLI_PATH))
+Run runCli(const QStringList &arguments, const QString &program = QStringLiteral(HALVEX_CLI_PATH),
+           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     Run run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
@@ -67,6 +69,7 @@ private slots:
     void exitStatuses_data();
     void exitStatuses();
     void interfacesAreListedOneALine();
+    void interfacesShowTheSimulatedBox();
     void helpListsEveryCommand();
     void languageCatalogueFromTheProgramFolder();
 
@@ -354,6 +357,29 @@ void TestCli::interfacesAreListedOneALine()
     const QRegularExpression line(QStringLiteral("^.+ - v\\d+\\.\\d+$"));
     for (const QString &text : run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         QVERIFY2(line.match(text).hasMatch(), qPrintable(text));
+}
+
+void TestCli::interfacesShowTheSimulatedBox()
+{
+    // The program finds the vendor library in its own folder: a copy of it beside the
+    // simulator's drop-in sees one interface box, named and versioned by the installation file.
+    const QString folder = m_dir.filePath(QStringLiteral("with-interface"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString program = folder + QStringLiteral("/halvex-audit-cli");
+    QVERIFY(QFile::copy(QStringLiteral(HALVEX_CLI_PATH), program));
+    QVERIFY(QFile::copy(QStringLiteral(HALVEX_SIM_DROPIN_PATH),
+                        folder + QLatin1Char('/') + QFileInfo(QStringLiteral(HALVEX_SIM_DROPIN_PATH)).fileName()));
+    QFile config(folder + QStringLiteral("/installation.json"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(R"({"timing": {"timeScale": 0}, "interface": {"firmware": "2.7", "product": "Bench box"}})");
+    config.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HALVEX_SIM_CONFIG"), config.fileName());
+    const Run run = runCli({QStringLiteral("interfaces")}, program, environment);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QVERIFY2(run.out.startsWith(QStringLiteral("Bench box - v2.7\n")), qPrintable(run.out));
 }
 
 void TestCli::helpListsEveryCommand()
