@@ -77,6 +77,9 @@ private:
     QString writeFile(const QString &name, const AuditDocument &document, quint8 source,
                       const QString &label = QString());
     QString writeDallasFile(const QString &name, const audit::DallasImage &image, const QString &label);
+    // A copy of the program in a folder of its own, so that what the program looks for beside
+    // itself can be put there without touching the build folder.
+    QString programCopy(const QString &folderName);
 
     QTemporaryDir m_dir;
     QString m_lockFile;
@@ -120,6 +123,15 @@ QString TestCli::writeDallasFile(const QString &name, const audit::DallasImage &
     document->fromDevice = false;
     document->dallasImage = image;
     return writeFile(name, *document, 0, label);
+}
+
+QString TestCli::programCopy(const QString &folderName)
+{
+    const QString folder = m_dir.filePath(folderName);
+    const QString program = folder + QStringLiteral("/halvex-audit-cli");
+    if (!QDir().mkpath(folder) || !QFile::copy(QStringLiteral(HALVEX_CLI_PATH), program))
+        return QString();
+    return program;
 }
 
 void TestCli::eventsOfADeviceFile()
@@ -363,10 +375,9 @@ void TestCli::interfacesShowTheSimulatedBox()
 {
     // The program finds the vendor library in its own folder: a copy of it beside the
     // simulator's drop-in sees one interface box, named and versioned by the installation file.
-    const QString folder = m_dir.filePath(QStringLiteral("with-interface"));
-    QVERIFY(QDir().mkpath(folder));
-    const QString program = folder + QStringLiteral("/halvex-audit-cli");
-    QVERIFY(QFile::copy(QStringLiteral(HALVEX_CLI_PATH), program));
+    const QString program = programCopy(QStringLiteral("with-interface"));
+    QVERIFY(!program.isEmpty());
+    const QString folder = QFileInfo(program).path();
     QVERIFY(QFile::copy(QStringLiteral(HALVEX_SIM_DROPIN_PATH),
                         folder + QLatin1Char('/') + QFileInfo(QStringLiteral(HALVEX_SIM_DROPIN_PATH)).fileName()));
     QFile config(folder + QStringLiteral("/installation.json"));
@@ -396,11 +407,9 @@ void TestCli::languageCatalogueFromTheProgramFolder()
     const QString lrelease = QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease");
     if (!QFile::exists(lrelease))
         QSKIP("lrelease is not installed");
-    // A copy of the program next to a catalogue of its own, so the build folder stays untouched.
-    const QString folder = m_dir.filePath(QStringLiteral("program"));
-    QVERIFY(QDir().mkpath(folder));
-    const QString program = folder + QStringLiteral("/halvex-audit-cli");
-    QVERIFY(QFile::copy(QStringLiteral(HALVEX_CLI_PATH), program));
+    const QString program = programCopy(QStringLiteral("with-catalogue"));
+    QVERIFY(!program.isEmpty());
+    const QString folder = QFileInfo(program).path();
     QFile ts(folder + QStringLiteral("/audit_de.ts"));
     QVERIFY(ts.open(QIODevice::WriteOnly));
     ts.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de\">\n"
