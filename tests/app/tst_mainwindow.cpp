@@ -85,6 +85,7 @@ private slots:
     void startupLanguageFollowsTheStoredValue();
     void choosingALanguageChecksItStoresItAndRebuildsMenus();
     void translatorIsInstalledOnlyWhenItsCatalogueLoads();
+    void languageLoadsItsCatalogueOnlyWhenItChanges();
     void dialogsTakeTheWindowFlagsWithoutHelpAndItsIcon();
     void everyPictureOfTheWindowLoads_data();
     void everyPictureOfTheWindowLoads();
@@ -374,6 +375,37 @@ void MainWindowTest::translatorIsInstalledOnlyWhenItsCatalogueLoads()
     entry(window.ui->btnLanguage->menu(), QStringLiteral("English"))->trigger();
     QCOMPARE(window.ui->buttonNew->text(), QStringLiteral("New"));
     QCOMPARE(entryTexts(window.ui->buttonExport->menu()).value(0), QStringLiteral("Export to Pdf"));
+}
+
+void MainWindowTest::languageLoadsItsCatalogueOnlyWhenItChanges()
+{
+    // The Italian catalogue of the system's texts is put beside the program, under the name the
+    // window looks for, only for the time of this test; the toolkit's "qt_it.qm" stays missing.
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath("audit_it.qm");
+    QVERIFY(!QFileInfo::exists(besideProgram));
+    QVERIFY(QFile::copy(QStringLiteral(PROBE_CATALOGUE), besideProgram));
+    struct RemoveCopy {
+        QString path;
+        ~RemoveCopy() { QFile::remove(path); }
+    } removeCopy{besideProgram};
+
+    store(SettingsKey::Language, 0);
+    MainWindow window;
+    QCOMPARE(window.ui->buttonNew->text(), QStringLiteral("Nuovo"));
+    QCOMPARE(entryTexts(window.ui->buttonExport->menu()).value(0), QStringLiteral("Esporta in Pdf"));
+    QCOMPARE(checkedEntries(window.ui->btnLanguage->menu()).size(), 1);
+
+    // Italian again: the catalogue, gone from disk now, is not looked for, so the texts stay.
+    QVERIFY(QFile::remove(besideProgram));
+    window.onLangIt();
+    QCOMPARE(window.ui->buttonNew->text(), QStringLiteral("Nuovo"));
+    QCOMPARE(storedValue(SettingsKey::Language).toInt(), 0);
+
+    // Another language without catalogues falls back to the English source texts.
+    window.onLangDe();
+    QCOMPARE(window.ui->buttonNew->text(), QStringLiteral("New"));
+    QCOMPARE(entryTexts(window.ui->buttonExport->menu()).value(0), QStringLiteral("Export to Pdf"));
+    QCOMPARE(storedValue(SettingsKey::Language).toInt(), 5);
 }
 
 void MainWindowTest::dialogsTakeTheWindowFlagsWithoutHelpAndItsIcon()
