@@ -97,6 +97,7 @@ private slots:
     void tablesKeepTheirDesignedBehaviour();
     void formOpensOnTheTimeLockPage();
     void slotsAreDeclaredInOrder();
+    void clickedSlotsAreConnectedOnceEach();
 };
 
 void MainWindowTest::initTestCase()
@@ -633,6 +634,36 @@ void MainWindowTest::slotsAreDeclaredInOrder()
                           "on_btnSettings_clicked()", "on_buttonSave_clicked()", "on_buttonOpen_clicked()",
                           "downloadFinished(QNetworkReply*)", "invalidateAlignedLayout()", "onSetFilter()",
                           "onResetFilter()"}));
+}
+
+namespace {
+// Reads how many receivers a button's clicked signal has.
+struct ClickReceivers : QToolButton
+{
+    static int of(QToolButton *button)
+    {
+        return static_cast<ClickReceivers *>(button)->receivers(SIGNAL(clicked(bool)));
+    }
+};
+} // namespace
+
+void MainWindowTest::clickedSlotsAreConnectedOnceEach()
+{
+    MainWindow window;
+    // A button connected twice would run its operation twice per click (two dialogs, two saves).
+    const QStringList clickedButtons{"buttonRefresh", "buttonAbout", "buttonNew", "toolButton_2",
+                                     "btnSettings", "buttonSave", "buttonOpen"};
+    const auto topBar = window.ui->centralWidget->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(topBar.size(), 11);
+    for (QToolButton *button : topBar) {
+        const int expected = clickedButtons.contains(button->objectName()) ? 1 : 0;
+        QVERIFY2(ClickReceivers::of(button) == expected, qPrintable(button->objectName()));
+    }
+    // Language switches rebuild the texts and menus but connect nothing again.
+    window.onLangFr();
+    window.onLangEn();
+    for (const QString &name : clickedButtons)
+        QCOMPARE(ClickReceivers::of(window.findChild<QToolButton *>(name)), 1);
 }
 
 QTEST_MAIN(MainWindowTest)
