@@ -22,6 +22,10 @@ namespace Ui {
 class MainWindow;
 }
 
+namespace audit {
+struct DallasDataArea;
+}
+
 // The one window of the application. It owns the audit document and everything shown of it; the
 // operations of each area (events, time locks, Dallas keys, files, devices, export, updates,
 // languages) live in their own mainwindow_<area>.cpp.
@@ -68,10 +72,12 @@ public:
     void fillDstTable();
     void showTimeLocks();
 
-    // Dallas key images.
+    // Dallas key images. decodeDallasAudit decodes the document's dallasImage and shows its
+    // messages; a rejected image runs New. The record operations return L + 3, the distance from
+    // the type byte to the next record, or audit::kDallasRecordMalformed.
     void decodeDallasAudit();
-    void decodeDallasEvents();
-    void decodeDallasInfo();
+    int decodeDallasEvents(const audit::DallasDataArea &area, int typePosition, int length);
+    int decodeDallasInfo(const audit::DallasDataArea &area, int typePosition, int length);
 
     // Interfaces: enumerates the boxes found on this computer and lists them in the combo box.
     void enumerateInterfaces();

@@ -15,7 +15,6 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTableWidget>
 
 namespace {
@@ -69,12 +68,6 @@ void setUpColumns(QTableWidget *table, const ColumnSetup (&columns)[N], bool str
     for (int column = 0; column < int(N); ++column)
         table->setColumnWidth(column, columns[column].width);
     table->horizontalHeader()->setStretchLastSection(stretchLast);
-}
-
-audit::DisplayOptions storedDisplayOptions()
-{
-    const QSettings settings(settingsFilePath(), QSettings::IniFormat);
-    return audit::DisplayOptions::fromSettings(settings);
 }
 
 QString cellText(const QTableWidget *table, int row, int column)
@@ -221,30 +214,7 @@ void MainWindow::refreshTables()
         fillInfoPage();
     }
 
-    QTableWidget *const weeklyTables[] = {ui->tableWidgetT1, ui->tableWidgetT2, ui->tableWidgetT3};
-    for (int timeLock = 1; timeLock <= 3; ++timeLock) {
-        QTableWidget *table = weeklyTables[timeLock - 1];
-        if (table->rowCount() > 0) {
-            table->setRowCount(0);
-            fillWeeklyTable(timeLock);
-        }
-    }
-
-    if (ui->tableWidgetCl->rowCount() > 0)
-        ui->tableWidgetCl->setRowCount(0);
-    if (ui->tableWidgetOp->rowCount() > 0)
-        ui->tableWidgetOp->setRowCount(0);
-    if (auditDocument.timeLockFormat == 0) {
-        fillOpeningPeriods();
-        fillClosingPeriods();
-    } else {
-        fillPeriodsSecondLayout();
-    }
-
-    if (ui->tableWidgetDst->rowCount() > 0) {
-        ui->tableWidgetDst->setRowCount(0);
-        fillDstTable();
-    }
+    showTimeLocks();
 
     rebuildFilterBar();
 }

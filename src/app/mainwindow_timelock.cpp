@@ -1,8 +1,107 @@
 #include "mainwindow.h"
+#include "ui_mainwindow.h"
 
-void MainWindow::fillWeeklyTable(int) {}
-void MainWindow::fillClosingPeriods() {}
-void MainWindow::fillOpeningPeriods() {}
-void MainWindow::fillPeriodsSecondLayout() {}
-void MainWindow::fillDstTable() {}
-void MainWindow::showTimeLocks() {}
+#include "settingsfile.h"
+
+#include "audit/timelocktables.h"
+
+#include <QStringList>
+
+namespace {
+
+void appendRow(QTableWidget *table, const QStringList &texts)
+{
+    if (table->columnCount() < texts.size())
+        table->setColumnCount(texts.size());
+    const int row = table->rowCount();
+    table->insertRow(row);
+    for (int column = 0; column < texts.size(); ++column)
+        table->setItem(row, column, new QTableWidgetItem(texts[column]));
+}
+
+// The start lies in the first column: "Closing time" of the closing table, "Opening time" of the
+// opening table.
+void fillPeriodTable(QTableWidget *table, const QVector<audit::DatePeriodRow> &rows)
+{
+    table->setRowCount(0);
+    for (const audit::DatePeriodRow &row : rows)
+        appendRow(table, {row.start, row.end});
+}
+
+} // namespace
+
+void MainWindow::fillWeeklyTable(int timeLock)
+{
+    const audit::WeeklyTimeLock *block = nullptr;
+    QTableWidget *table = nullptr;
+    QLabel *caption = nullptr; // time lock 1 is always shown, so it has none to hide
+    switch (timeLock) {
+    case 1:
+        block = &auditDocument.timeLock1;
+        table = ui->tableWidgetT1;
+        break;
+    case 2:
+        block = &auditDocument.timeLock2;
+        table = ui->tableWidgetT2;
+        caption = ui->label_13;
+        break;
+    case 3:
+        block = &auditDocument.timeLock3;
+        table = ui->tableWidgetT3;
+        caption = ui->label_15;
+        break;
+    default:
+        return;
+    }
+
+    table->setRowCount(0);
+    for (const audit::WeeklyPeriodRow &row :
+         audit::decodeWeeklyTimeLock(*block, storedDisplayOptions()))
+        appendRow(table, {tr(audit::kDayNames[row.day]), row.opening, row.closing});
+
+    if (caption) {
+        const bool used = table->rowCount() > 0;
+        table->setVisible(used);
+        caption->setVisible(used);
+    }
+}
+
+void MainWindow::fillClosingPeriods()
+{
+    fillPeriodTable(ui->tableWidgetCl,
+                    audit::decodePeriods(auditDocument.closingPeriods, storedDisplayOptions()));
+}
+
+void MainWindow::fillOpeningPeriods()
+{
+    fillPeriodTable(ui->tableWidgetOp,
+                    audit::decodePeriods(auditDocument.openingPeriods, storedDisplayOptions()));
+}
+
+void MainWindow::fillPeriodsSecondLayout()
+{
+    const audit::PeriodTables tables = audit::decodePeriodsSecondLayout(
+        auditDocument.closingPeriods, auditDocument.openingPeriods, storedDisplayOptions());
+    fillPeriodTable(ui->tableWidgetCl, tables.closing);
+    fillPeriodTable(ui->tableWidgetOp, tables.opening);
+}
+
+void MainWindow::fillDstTable()
+{
+    fillPeriodTable(ui->tableWidgetDst,
+                    audit::decodeDstTable(auditDocument.dstTable, storedDisplayOptions()));
+}
+
+void MainWindow::showTimeLocks()
+{
+    fillWeeklyTable(1);
+    fillWeeklyTable(2);
+    fillWeeklyTable(3);
+    if (auditDocument.timeLockFormat == 1) {
+        fillPeriodsSecondLayout();
+    } else {
+        fillClosingPeriods();
+        fillOpeningPeriods();
+    }
+    fillDstTable();
+}

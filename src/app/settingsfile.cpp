@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -42,4 +43,10 @@ QString settingsFilePathForWriting()
     if (folder.cd(QLatin1String(kCompanyFolder)) && !folder.exists(QLatin1String(kProductFolder)))
         folder.mkdir(QLatin1String(kProductFolder));
     return settingsFilePath();
+}
+
+audit::DisplayOptions storedDisplayOptions()
+{
+    const QSettings settings(settingsFilePath(), QSettings::IniFormat);
+    return audit::DisplayOptions::fromSettings(settings);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audit/displayformat.h"
+
 #include <QString>
 
 // The one settings file of the application, "Quorvane/HalvexAudit/Settings.ini" beside the
@@ -19,3 +21,7 @@ QString settingsFilePath();
 // are created first when they are missing. A failure is not reported; the write that follows
 // simply does not reach the disk and the next start uses the defaults.
 QString settingsFilePathForWriting();
+
+// The date and time formats stored in Settings.ini ("DateFormat", "HourFormat"; 0 when missing).
+// Read afresh at every call, so a change made in the settings dialog shows at the next fill.
+audit::DisplayOptions storedDisplayOptions();

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "sim/simprotocol.h"
+
+#include <QByteArray>
+#include <QVector>
+
+// The three first-event/next-event command pairs. A read started with one pair goes on only with
+// the same pair.
+enum class SimEventSet { Set2D8D, Set6D7D, Set6E7E };
+
+// A device's audit trail and the cursor of the read in progress.
+class SimEventLog
+{
+public:
+    void setRecords(const QByteArray &records) { m_records = records; m_cursor = -1; }
+    const QByteArray &records() const { return m_records; }
+    int count() const { return m_records.size() / SimProtocol::kEventRecordSize; }
+
+    // Starts a read: the newest record, or an empty result when there is none.
+    QByteArray first(SimEventSet set);
+    // The next record of the read in progress; empty at the end. sequenceError is set when no read
+    // of this set is in progress.
+    QByteArray next(SimEventSet set, bool *sequenceError);
+
+private:
+    QByteArray m_records;
+    int m_cursor = -1;
+    SimEventSet m_set = SimEventSet::Set2D8D;
+};
+
+// A keypad or a lock on the bus. It answers only frames with its address whose CRC is valid for
+// one of its family codes, at its speeds, once the bus has been woken up (checked by the
+// installation); handle() gives the reply without its CRC, or an empty array for silence.
+class SimBusDevice
+{
+public:
+    SimBusDevice(quint8 address, quint8 familyCode);
+    virtual ~SimBusDevice() = default;
+
+    quint8 address() const { return m_address; }
+    quint8 familyCode() const { return m_familyCodes.first(); }
+    // Every CRC seed the device accepts; the first is its own family.
+    const QVector<quint8> &familyCodes() const { return m_familyCodes; }
+    void setFamilyCodes(const QVector<quint8> &codes);
+    bool acceptsSeed(quint8 seed) const { return m_familyCodes.contains(seed); }
+
+    int firmwareMajor() const { return m_major; }
+    int firmwareMinor() const { return m_minor; }
+    void setFirmware(int major, int minor);
+
+    // The line speeds the device answers at (2400 and 9600 by default).
+    const QVector<quint32> &speeds() const { return m_speeds; }
+    void setSpeeds(const QVector<quint32> &speeds) { m_speeds = speeds; }
+    bool answersAt(quint32 baud) const { return m_speeds.contains(baud); }
+
+    // An older device answers identification with the unsupported-command reply.
+    void setIdentifySupported(bool supported) { m_identifySupported = supported; }
+
+    SimEventLog &events() { return m_events; }
+    const SimEventLog &events() const { return m_events; }
+
+    // frame: the whole request, CRC included; seed: the CRC seed it was valid with.
+    virtual QByteArray handle(const QByteArray &frame, quint8 seed) = 0;
+
+protected:
+    QByteArray reply(quint8 status, const QByteArray &payload = QByteArray()) const;
+    QByteArray echoReply(quint8 command, const QByteArray &payload = QByteArray()) const;
+    QByteArray errorReply(quint8 error) const;
+    QByteArray identifyReply() const;
+    // The first/next event commands; empty when the command is not an event command of a set
+    // the device supports.
+    QByteArray eventReply(quint8 command, const QVector<SimEventSet> &sets);
+
+private:
+    quint8 m_address;
+    QVector<quint8> m_familyCodes;
+    int m_major = 1;
+    int m_minor = 0;
+    QVector<quint32> m_speeds{2400, 9600};
+    bool m_identifySupported = true;
+    SimEventLog m_events;
+};

@@ -1,0 +1,153 @@
+#include "audit/timelocktables.h"
+
+#include <QtGlobal>
+
+namespace audit {
+
+const char *const kDayNames[kDaysPerWeek] = {
+    QT_TRANSLATE_NOOP("MainWindow", "Sunday"),    QT_TRANSLATE_NOOP("MainWindow", "Monday"),
+    QT_TRANSLATE_NOOP("MainWindow", "Tuesday"),   QT_TRANSLATE_NOOP("MainWindow", "Wednesday"),
+    QT_TRANSLATE_NOOP("MainWindow", "Thursday"),  QT_TRANSLATE_NOOP("MainWindow", "Friday"),
+    QT_TRANSLATE_NOOP("MainWindow", "Saturday"),
+};
+
+namespace {
+
+// Weekly time lock: 7 days of 4 periods of 4 bytes.
+constexpr int kPeriodsPerDay = 4;
+constexpr int kWeeklyPeriodSize = 4;
+constexpr int kWeeklyOpeningMinute = 0;
+constexpr int kWeeklyOpeningHour = 1;
+constexpr int kWeeklyClosingMinute = 2;
+constexpr int kWeeklyClosingHour = 3;
+constexpr quint8 kEmptyWeeklyPeriod = 0xFF;
+
+// Closing and opening periods: 30 records of 8 bytes; the year offset is split over two nibbles.
+constexpr int kPeriodRecordSize = 8;
+constexpr int kPeriodStartDay = 0;
+constexpr int kPeriodStartMonthAndHighYear = 1;
+constexpr int kPeriodStartMinute = 2;
+constexpr int kPeriodStartHour = 3;
+constexpr int kPeriodEndDay = 4;
+constexpr int kPeriodEndMonthAndLowYear = 5;
+constexpr int kPeriodEndMinute = 6;
+constexpr int kPeriodEndHour = 7;
+constexpr quint8 kEmptyPeriodRecord = 0x00;
+constexpr quint8 kErasedPeriodRecord = 0xFF; // also empty, in the second layout only
+constexpr quint8 kOpeningPeriodFlag = 0x80;  // second layout: set on an opening period
+constexpr int kBaseYear = 2000;
+
+// Daylight-saving-time table: 31 records of 5 bytes.
+constexpr int kDstRecordSize = 5;
+constexpr int kDstStartDay = 0;
+constexpr int kDstStartMonth = 1;
+constexpr int kDstEndDay = 2;
+constexpr int kDstEndMonth = 3;
+constexpr int kDstYear = 4;
+
+QString periodDateText(int year, int month, int day, int hour, int minute,
+                       const DisplayOptions &options)
+{
+    if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, 0))
+        return QString();
+    // Dates of year 2000 stand for every year.
+    const bool repeatsEveryYear = year <= kBaseYear;
+    return formatDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC),
+                          repeatsEveryYear ? dateTimeWithoutYearPattern(options)
+                                           : dateTimePattern(options));
+}
+
+DatePeriodRow periodRow(const quint8 *record, int startDay, const DisplayOptions &options)
+{
+    const quint8 startMonthByte = record[kPeriodStartMonthAndHighYear];
+    const quint8 endMonthByte = record[kPeriodEndMonthAndLowYear];
+    const int year = kBaseYear + 16 * (startMonthByte >> 4) + (endMonthByte >> 4);
+    DatePeriodRow row;
+    row.start = periodDateText(year, startMonthByte & 0x0F, startDay, record[kPeriodStartHour],
+                               record[kPeriodStartMinute], options);
+    row.end = periodDateText(year, endMonthByte & 0x0F, record[kPeriodEndDay],
+                             record[kPeriodEndHour], record[kPeriodEndMinute], options);
+    return row;
+}
+
+void appendSecondLayoutRows(const PeriodBlock &block, PeriodTables &tables,
+                            const DisplayOptions &options)
+{
+    for (int offset = 0; offset + kPeriodRecordSize <= int(block.size());
+         offset += kPeriodRecordSize) {
+        const quint8 *record = block.data() + offset;
+        const quint8 first = record[kPeriodStartDay];
+        if (first == kEmptyPeriodRecord || first == kErasedPeriodRecord)
+            continue;
+        const int day = first & ~kOpeningPeriodFlag;
+        auto &target = (first & kOpeningPeriodFlag) ? tables.opening : tables.closing;
+        target.append(periodRow(record, day, options));
+    }
+}
+
+} // namespace
+
+QVector<WeeklyPeriodRow> decodeWeeklyTimeLock(const WeeklyTimeLock &block,
+                                              const DisplayOptions &options)
+{
+    const QString pattern = timeOfDayPattern(options);
+    QVector<WeeklyPeriodRow> rows;
+    for (int day = 0; day < kDaysPerWeek; ++day) {
+        for (int slot = 0; slot < kPeriodsPerDay; ++slot) {
+            const quint8 *period =
+                block.data() + (day * kPeriodsPerDay + slot) * kWeeklyPeriodSize;
+            if (period[kWeeklyOpeningMinute] == kEmptyWeeklyPeriod)
+                continue;
+            WeeklyPeriodRow row;
+            row.day = day;
+            row.opening = formatTime(
+                QTime(period[kWeeklyOpeningHour], period[kWeeklyOpeningMinute]), pattern);
+            row.closing = formatTime(
+                QTime(period[kWeeklyClosingHour], period[kWeeklyClosingMinute]), pattern);
+            rows.append(row);
+        }
+    }
+    return rows;
+}
+
+QVector<DatePeriodRow> decodePeriods(const PeriodBlock &block, const DisplayOptions &options)
+{
+    QVector<DatePeriodRow> rows;
+    for (int offset = 0; offset + kPeriodRecordSize <= int(block.size());
+         offset += kPeriodRecordSize) {
+        const quint8 *record = block.data() + offset;
+        if (record[kPeriodStartDay] == kEmptyPeriodRecord)
+            continue;
+        rows.append(periodRow(record, record[kPeriodStartDay], options));
+    }
+    return rows;
+}
+
+PeriodTables decodePeriodsSecondLayout(const PeriodBlock &closingBlock,
+                                       const PeriodBlock &openingBlock,
+                                       const DisplayOptions &options)
+{
+    PeriodTables tables;
+    appendSecondLayoutRows(closingBlock, tables, options);
+    appendSecondLayoutRows(openingBlock, tables, options);
+    return tables;
+}
+
+QVector<DatePeriodRow> decodeDstTable(const DstBlock &block, const DisplayOptions &options)
+{
+    const QString pattern = dateOnlyPattern(options);
+    QVector<DatePeriodRow> rows;
+    for (int offset = 0; offset + kDstRecordSize <= int(block.size()); offset += kDstRecordSize) {
+        const quint8 *record = block.data() + offset;
+        if (record[kDstStartDay] == 0)
+            continue;
+        const int year = kBaseYear + record[kDstYear];
+        DatePeriodRow row;
+        row.start = formatDate(QDate(year, record[kDstStartMonth], record[kDstStartDay]), pattern);
+        row.end = formatDate(QDate(year, record[kDstEndMonth], record[kDstEndDay]), pattern);
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace audit
