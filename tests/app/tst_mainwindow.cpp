@@ -142,6 +142,10 @@ void MainWindowTest::firstStartOpensOnEventsInEnglishAndStoresLanguage()
     QVERIFY(window.ui->label_15->isHidden());
     QVERIFY(window.ui->tableWidgetT3->isHidden());
     QVERIFY(!window.ui->tableWidgetT1->isHidden());
+    // The start-up refresh decodes the empty document: every table stays without rows.
+    for (QTableWidget *table : window.findChildren<QTableWidget *>())
+        QVERIFY2(table->rowCount() == 0, qPrintable(table->objectName()));
+    QCOMPARE(window.findChildren<QTableWidget *>().size(), 8);
 
     QVERIFY(QFileInfo::exists(settingsFilePath()));
     QCOMPARE(storedValue(SettingsKey::Language).toInt(), 1);
