@@ -387,7 +387,8 @@ void MainWindowTest::languageLoadsItsCatalogueOnlyWhenItChanges()
     // The Italian catalogue of the system's texts is put beside the program, under the name the
     // window looks for, only for the time of this test; the toolkit's "qt_it.qm" stays missing.
     const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath("audit_it.qm");
-    QVERIFY(!QFileInfo::exists(besideProgram));
+    if (QFileInfo::exists(besideProgram))
+        QSKIP("a real Italian catalogue sits beside the program");
     QVERIFY(QFile::copy(QStringLiteral(PROBE_CATALOGUE), besideProgram));
     struct RemoveCopy {
         QString path;
