@@ -24,6 +24,8 @@ void ColumnAlignedLayout::setGeometry(const QRect &rect)
         const int width = trackedHeader->sectionSize(section) - 2 * kSectionInset;
         // A control over a column scrolled out to the left keeps only the part that is still
         // over the owner, and a section narrower than both insets leaves its control no width.
+        // The toolkit's widget items would pin a negative left edge at 0 anyway and shorten the
+        // widget by as much, down to a negative width; cutting here keeps widths valid.
         const int visibleLeft = qMax(left, 0);
         geometry.setLeft(visibleLeft);
         geometry.setWidth(qMax(0, left + width - visibleLeft));

@@ -8,6 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QScrollArea>
+#include <QSpacerItem>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QLocale>
 #include <QMenu>
 #include <QSettings>
@@ -77,10 +85,19 @@ private slots:
     void startupLanguageFollowsTheStoredValue();
     void choosingALanguageChecksItStoresItAndRebuildsMenus();
     void translatorIsInstalledOnlyWhenItsCatalogueLoads();
+    void languageLoadsItsCatalogueOnlyWhenItChanges();
     void dialogsTakeTheWindowFlagsWithoutHelpAndItsIcon();
     void everyPictureOfTheWindowLoads_data();
     void everyPictureOfTheWindowLoads();
     void toolButtonsShowTheirPictures();
+    void toolButtonsMatchTheirDesign_data();
+    void toolButtonsMatchTheirDesign();
+    void topBarHoldsItsItemsInOrder();
+    void pagesAndCaptionsCarryTheirTexts();
+    void tablesKeepTheirDesignedBehaviour();
+    void formOpensOnTheTimeLockPage();
+    void slotsAreDeclaredInOrder();
+    void clickedSlotsAreConnectedOnceEach();
 };
 
 void MainWindowTest::initTestCase()
@@ -125,6 +142,10 @@ void MainWindowTest::firstStartOpensOnEventsInEnglishAndStoresLanguage()
     QVERIFY(window.ui->label_15->isHidden());
     QVERIFY(window.ui->tableWidgetT3->isHidden());
     QVERIFY(!window.ui->tableWidgetT1->isHidden());
+    // The start-up refresh decodes the empty document: every table stays without rows.
+    for (QTableWidget *table : window.findChildren<QTableWidget *>())
+        QVERIFY2(table->rowCount() == 0, qPrintable(table->objectName()));
+    QCOMPARE(window.findChildren<QTableWidget *>().size(), 8);
 
     QVERIFY(QFileInfo::exists(settingsFilePath()));
     QCOMPARE(storedValue(SettingsKey::Language).toInt(), 1);
@@ -361,6 +382,38 @@ void MainWindowTest::translatorIsInstalledOnlyWhenItsCatalogueLoads()
     QCOMPARE(entryTexts(window.ui->buttonExport->menu()).value(0), QStringLiteral("Export to Pdf"));
 }
 
+void MainWindowTest::languageLoadsItsCatalogueOnlyWhenItChanges()
+{
+    // The Italian catalogue of the system's texts is put beside the program, under the name the
+    // window looks for, only for the time of this test; the toolkit's "qt_it.qm" stays missing.
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath("audit_it.qm");
+    if (QFileInfo::exists(besideProgram))
+        QSKIP("a real Italian catalogue sits beside the program");
+    QVERIFY(QFile::copy(QStringLiteral(PROBE_CATALOGUE), besideProgram));
+    struct RemoveCopy {
+        QString path;
+        ~RemoveCopy() { QFile::remove(path); }
+    } removeCopy{besideProgram};
+
+    store(SettingsKey::Language, 0);
+    MainWindow window;
+    QCOMPARE(window.ui->buttonNew->text(), QStringLiteral("Nuovo"));
+    QCOMPARE(entryTexts(window.ui->buttonExport->menu()).value(0), QStringLiteral("Esporta in Pdf"));
+    QCOMPARE(checkedEntries(window.ui->btnLanguage->menu()).size(), 1);
+
+    // Italian again: the catalogue, gone from disk now, is not looked for, so the texts stay.
+    QVERIFY(QFile::remove(besideProgram));
+    window.onLangIt();
+    QCOMPARE(window.ui->buttonNew->text(), QStringLiteral("Nuovo"));
+    QCOMPARE(storedValue(SettingsKey::Language).toInt(), 0);
+
+    // Another language without catalogues falls back to the English source texts.
+    window.onLangDe();
+    QCOMPARE(window.ui->buttonNew->text(), QStringLiteral("New"));
+    QCOMPARE(entryTexts(window.ui->buttonExport->menu()).value(0), QStringLiteral("Export to Pdf"));
+    QCOMPARE(storedValue(SettingsKey::Language).toInt(), 5);
+}
+
 void MainWindowTest::dialogsTakeTheWindowFlagsWithoutHelpAndItsIcon()
 {
     MainWindow window;
@@ -407,6 +460,215 @@ void MainWindowTest::toolButtonsShowTheirPictures()
     for (QToolButton *button : buttons)
         QVERIFY2(!button->icon().pixmap(40, 40).isNull(), qPrintable(button->objectName()));
     QVERIFY(!window.ui->label->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void MainWindowTest::toolButtonsMatchTheirDesign_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<bool>("withMenu");
+
+    QTest::newRow("buttonNew") << "buttonNew" << "New" << ":/Resources/new_page-128.png" << false;
+    QTest::newRow("buttonSave") << "buttonSave" << "Save..." << ":/Resources/Save.png" << false;
+    QTest::newRow("buttonOpen") << "buttonOpen" << "Open..." << ":/Resources/Open.png" << false;
+    QTest::newRow("buttonExport") << "buttonExport" << "Export Audit" << ":/Resources/if_export_32403.png"
+                                  << true;
+    QTest::newRow("buttonWriteDallas") << "buttonWriteDallas" << "Create Dallas\naudit key"
+                                       << ":/Resources/build-256.png" << true;
+    QTest::newRow("toolButton_2") << "toolButton_2" << "Read Dallas\naudit key" << ":/Resources/down-256.png"
+                                  << false;
+    QTest::newRow("btnDownlad") << "btnDownlad" << "Download" << ":/Resources/down-red.png" << true;
+    QTest::newRow("btnSettings") << "btnSettings" << "Settings" << ":/Resources/Settings.png" << false;
+    QTest::newRow("btnLanguage") << "btnLanguage" << "Language" << ":/Resources/Select-language-256.png"
+                                 << true;
+    QTest::newRow("buttonAbout") << "buttonAbout" << "About" << ":/Resources/Information.png" << false;
+}
+
+void MainWindowTest::toolButtonsMatchTheirDesign()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, icon);
+    QFETCH(bool, withMenu);
+
+    MainWindow window;
+    auto *button = window.findChild<QToolButton *>(name);
+    QVERIFY(button);
+    QCOMPARE(button->text(), text);
+    QCOMPARE(button->minimumSize(), QSize(75, 80));
+    QCOMPARE(button->maximumSize(), QSize(75, 80));
+    QCOMPARE(button->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(button->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(button->iconSize(), QSize(40, 40));
+    QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(button->icon().pixmap(40, 40).toImage(), QIcon(icon).pixmap(40, 40).toImage());
+    QCOMPARE(button->menu() != nullptr, withMenu);
+    if (withMenu)
+        QCOMPARE(button->popupMode(), QToolButton::InstantPopup);
+}
+
+void MainWindowTest::topBarHoldsItsItemsInOrder()
+{
+    MainWindow window;
+    QLayout *bar = window.ui->horizontalLayout;
+    QStringList items;
+    for (int i = 0; i < bar->count(); ++i) {
+        QLayoutItem *item = bar->itemAt(i);
+        if (QSpacerItem *spacer = item->spacerItem())
+            items << (spacer->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed ? "fixed spacer"
+                                                                                    : "expanding spacer");
+        else
+            items << item->widget()->objectName();
+    }
+    QCOMPARE(items, QStringList({"buttonNew", "buttonSave", "buttonOpen", "buttonExport",
+                                 "buttonWriteDallas", "toolButton_2", "btnDownlad", "btnSettings",
+                                 "btnLanguage", "buttonAbout", "expanding spacer", "label", "comboBox",
+                                 "buttonRefresh", "fixed spacer"}));
+    QCOMPARE(bar->itemAt(14)->sizeHint(), QSize(20, 20));
+    QCOMPARE(bar->itemAt(10)->sizeHint(), QSize(40, 20));
+
+    QCOMPARE(window.ui->label->minimumSize(), QSize(40, 40));
+    QCOMPARE(window.ui->label->maximumSize(), QSize(40, 40));
+    QVERIFY(window.ui->label->hasScaledContents());
+    QVERIFY(window.ui->label->text().isEmpty());
+    QCOMPARE(window.ui->comboBox->minimumSize(), QSize(150, 23));
+    QCOMPARE(window.ui->comboBox->maximumSize(), QSize(150, 23));
+    QCOMPARE(window.ui->buttonRefresh->minimumSize(), QSize(25, 25));
+    QCOMPARE(window.ui->buttonRefresh->maximumSize(), QSize(25, 25));
+    QCOMPARE(window.ui->buttonRefresh->iconSize(), QSize(25, 25));
+    QVERIFY(window.ui->buttonRefresh->text().isEmpty());
+    QVERIFY(!window.ui->buttonRefresh->menu());
+}
+
+void MainWindowTest::pagesAndCaptionsCarryTheirTexts()
+{
+    MainWindow window;
+    const QTabWidget *tabs = window.ui->tabWidget;
+    QCOMPARE(tabs->count(), 3);
+    const QStringList pageNames{"tab", "tab_2", "tab_3"};
+    const QStringList pageTitles{"Events", "Configuration", "Time Lock"};
+    for (int page = 0; page < 3; ++page) {
+        QCOMPARE(tabs->widget(page)->objectName(), pageNames[page]);
+        QCOMPARE(tabs->tabText(page), pageTitles[page]);
+    }
+
+    const QList<QPair<const char *, const char *>> captions{
+        {"groupBox_3", "Filters"},          {"groupBox", "Keypad"},
+        {"groupBox_2", "Lock"},             {"label_3", "Name:"},
+        {"label_6", "Firmware version:"},   {"label_4", "Firmware date:"},
+        {"label_8", "Description:"},        {"label_10", "Name:"},
+        {"label_12", "Serial number:"},     {"label_14", "Firmware version:"},
+        {"label_16", "Time delay:"},        {"label_18", "Open window:"},
+        {"label_5", "Closing periods"},     {"label_7", "Opening periods"},
+        {"label_9", "Daylight saving time"}, {"label_11", "Time Lock 1"},
+        {"label_13", "Time Lock 2"},        {"label_15", "Time Lock 3"}};
+    for (const auto &caption : captions) {
+        QWidget *widget = window.findChild<QWidget *>(QLatin1String(caption.first));
+        QVERIFY2(widget, caption.first);
+        const QString text = qobject_cast<QGroupBox *>(widget)
+                                 ? qobject_cast<QGroupBox *>(widget)->title()
+                                 : qobject_cast<QLabel *>(widget)->text();
+        QCOMPARE(text, QString::fromLatin1(caption.second));
+    }
+    QCOMPARE(window.ui->groupBox->minimumHeight(), 50);
+    QCOMPARE(window.ui->groupBox_2->minimumHeight(), 50);
+    QCOMPARE(window.ui->horizontalLayout_11->sizeConstraint(), QLayout::SetFixedSize);
+}
+
+void MainWindowTest::tablesKeepTheirDesignedBehaviour()
+{
+    MainWindow window;
+    const QTableWidget *events = window.ui->tableWidget;
+    QCOMPARE(events->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(events->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(events->selectionBehavior(), QAbstractItemView::SelectRows);
+    QVERIFY(!events->showDropIndicator());
+    QVERIFY(!events->dragDropOverwriteMode());
+    QVERIFY(events->verticalHeader()->isHidden());
+    QVERIFY(!events->verticalHeader()->highlightSections());
+    // Rows 2 and 3 of the page stay empty: the table sits in row 4, under the filters.
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    window.ui->gridLayout_2->getItemPosition(window.ui->gridLayout_2->indexOf(window.ui->tableWidget), &row,
+                                            &column, &rowSpan, &columnSpan);
+    QCOMPARE(row, 4);
+
+    QCOMPARE(window.ui->tableWidget_2->minimumWidth(), 270);
+    QVERIFY(window.ui->tableWidget_2->verticalHeader()->isHidden());
+    for (QTableWidget *table : {window.ui->tableWidgetCl, window.ui->tableWidgetOp, window.ui->tableWidgetDst,
+                                window.ui->tableWidgetT1, window.ui->tableWidgetT2, window.ui->tableWidgetT3}) {
+        QCOMPARE(table->minimumSize(), QSize(310, 400));
+        QCOMPARE(table->maximumSize(), QSize(310, 400));
+        QVERIFY2(table->verticalHeader()->isHidden(), qPrintable(table->objectName()));
+    }
+    const QScrollArea *scroll = window.ui->scrollArea;
+    QCOMPARE(scroll->frameShape(), QFrame::NoFrame);
+    QCOMPARE(scroll->sizeAdjustPolicy(), QAbstractScrollArea::AdjustToContents);
+    QVERIFY(scroll->widgetResizable());
+}
+
+void MainWindowTest::formOpensOnTheTimeLockPage()
+{
+    // The window itself switches to "Events" once the language is set; the form alone starts on
+    // the third page.
+    QMainWindow host;
+    Ui::MainWindow form;
+    form.setupUi(&host);
+    QCOMPARE(form.tabWidget->currentWidget(), form.tab_3);
+    QCOMPARE(host.windowTitle(), QStringLiteral("Quorvane Halvex Audit"));
+    QCOMPARE(host.size(), QSize(1100, 700));
+}
+
+void MainWindowTest::slotsAreDeclaredInOrder()
+{
+    const QMetaObject &meta = MainWindow::staticMetaObject;
+    QStringList declared;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        if (method.methodType() == QMetaMethod::Slot)
+            declared << QString::fromLatin1(method.methodSignature());
+        else
+            QVERIFY2(method.methodType() != QMetaMethod::Signal, method.methodSignature().constData());
+    }
+    QCOMPARE(declared,
+             QStringList({"onExportPdf()", "onExportXlsx()", "onLangIt()", "onLangEn()", "onLangEs()",
+                          "onLangFr()", "onLangNl()", "onLangDe()", "on_buttonRefresh_clicked()",
+                          "on_buttonAbout_clicked()", "on_buttonNew_clicked()", "onPavoAudit(int)",
+                          "onKelvAudit()", "onKelv2AuditDl()", "onKelvAuditDl()", "onPavoAuditDl()",
+                          "onOstrAuditDl()", "onTimeLock()", "onLogDl()", "on_toolButton_2_clicked()",
+                          "on_btnSettings_clicked()", "on_buttonSave_clicked()", "on_buttonOpen_clicked()",
+                          "downloadFinished(QNetworkReply*)", "invalidateAlignedLayout()", "onSetFilter()",
+                          "onResetFilter()"}));
+}
+
+namespace {
+// Reads how many receivers a button's clicked signal has.
+struct ClickReceivers : QToolButton
+{
+    static int of(QToolButton *button)
+    {
+        return static_cast<ClickReceivers *>(button)->receivers(SIGNAL(clicked(bool)));
+    }
+};
+} // namespace
+
+void MainWindowTest::clickedSlotsAreConnectedOnceEach()
+{
+    MainWindow window;
+    // A button connected twice would run its operation twice per click (two dialogs, two saves).
+    const QStringList clickedButtons{"buttonRefresh", "buttonAbout", "buttonNew", "toolButton_2",
+                                     "btnSettings", "buttonSave", "buttonOpen"};
+    const auto topBar = window.ui->centralWidget->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(topBar.size(), 11);
+    for (QToolButton *button : topBar) {
+        const int expected = clickedButtons.contains(button->objectName()) ? 1 : 0;
+        QVERIFY2(ClickReceivers::of(button) == expected, qPrintable(button->objectName()));
+    }
+    // Language switches rebuild the texts and menus but connect nothing again.
+    window.onLangFr();
+    window.onLangEn();
+    for (const QString &name : clickedButtons)
+        QCOMPARE(ClickReceivers::of(window.findChild<QToolButton *>(name)), 1);
 }
 
 QTEST_MAIN(MainWindowTest)

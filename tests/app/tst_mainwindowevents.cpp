@@ -213,6 +213,26 @@ private slots:
         QCOMPARE(users()->x(), offset + header->sectionViewportPosition(3) + 15);
     }
 
+    // The bar is rebuilt while the window is on screen: the new buttons must show, over their
+    // column, like the lists that stay.
+    void rebuiltFilterBarShowsOnAVisibleWindow()
+    {
+        loadAudit(kLockAudit);
+        window->onLangEn();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(filterButton(0)->isVisible());
+        QVERIFY(filterButton(1)->isVisible());
+        for (QCheckList *list : {days(), users(), eventTexts()})
+            QVERIFY(list->isVisible());
+        const QHeaderView *header = table()->horizontalHeader();
+        const int offset = header->mapTo(window, QPoint()).x() - window->ui->widget->mapTo(window, QPoint()).x();
+        QCOMPARE(filterButton(0)->x(), offset + header->sectionViewportPosition(1) + 15);
+        QCOMPARE(filterButton(1)->geometry().right(), offset + header->sectionViewportPosition(1) + 150 - 16);
+        QCOMPARE(table()->rowCount(), 5);
+        QCOMPARE(entries(days()).size(), 3);
+    }
+
     void fillsTableAndListsFromADeviceAudit()
     {
         loadAudit(kLockAudit);

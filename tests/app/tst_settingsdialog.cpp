@@ -2,6 +2,8 @@
 #include "settingsfile.h"
 
 #include <QFile>
+#include <QGroupBox>
+#include <QIcon>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -64,6 +66,35 @@ private slots:
         // The folders exist so that OK can write, but nothing was written yet.
         QVERIFY(QFileInfo(settingsFilePath()).dir().exists());
         QVERIFY(!QFile::exists(settingsFilePath()));
+    }
+
+    void formCarriesItsTextsAndSize()
+    {
+        SettingsDialog dialog;
+        QCOMPARE(dialog.size(), QSize(230, 220));
+        QVERIFY(!dialog.windowIcon().isNull());
+        QCOMPARE(dialog.windowIcon().pixmap(32, 32).toImage(),
+                 QIcon(QStringLiteral(":/Resources/appicon.png")).pixmap(32, 32).toImage());
+
+        const QList<QPair<const char *, const char *>> buttons{
+            {"radioButtonEu", "dd/mm/yyyy"}, {"radioButtonUs", "mm/dd/yyyy"},
+            {"radioButton24", "24 hours"},   {"radioButton12", "12 hours"},
+            {"btnOk", "Ok"},                 {"btnCancel", "Cancel"}};
+        for (const auto &expected : buttons) {
+            auto *button = dialog.findChild<QAbstractButton *>(QLatin1String(expected.first));
+            QVERIFY2(button, expected.first);
+            QCOMPARE(button->text(), QString::fromLatin1(expected.second));
+        }
+
+        // Each pair of choices sits in its own titled group, so the two choices stay independent.
+        QCOMPARE(qobject_cast<QGroupBox *>(radio(dialog, "radioButtonEu")->parentWidget())->title(),
+                 QStringLiteral("Date format"));
+        QCOMPARE(radio(dialog, "radioButtonUs")->parentWidget(), radio(dialog, "radioButtonEu")->parentWidget());
+        QCOMPARE(qobject_cast<QGroupBox *>(radio(dialog, "radioButton24")->parentWidget())->title(),
+                 QStringLiteral("Hour format"));
+        QCOMPARE(radio(dialog, "radioButton12")->parentWidget(), radio(dialog, "radioButton24")->parentWidget());
+        radio(dialog, "radioButtonUs")->setChecked(true);
+        QVERIFY(radio(dialog, "radioButton24")->isChecked());
     }
 
     void showsStoredFormats_data()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+class QTextStream;
+
+// Writes rows as CSV (RFC 4180): fields separated by commas, lines ended by CRLF, a field quoted
+// when it holds a comma, a quote or a line break, quotes inside it doubled.
+class CsvWriter
+{
+public:
+    explicit CsvWriter(QTextStream &out) : m_out(out) {}
+
+    void writeRow(const QStringList &fields);
+
+    static QString field(const QString &text);
+
+private:
+    QTextStream &m_out;
+};

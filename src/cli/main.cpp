@@ -1,0 +1,113 @@
+#include "clicommand.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+const QStringList kLanguages = {QStringLiteral("it"), QStringLiteral("en"), QStringLiteral("es"),
+                                QStringLiteral("fr"), QStringLiteral("nl"), QStringLiteral("de")};
+const QString kDefaultLanguage = QStringLiteral("en");
+
+QString helpText()
+{
+    QString text = QStringLiteral(
+            "Usage: halvex-audit-cli [options] COMMAND [ARGUMENTS]\n"
+            "\n"
+            "Reads Quorvane Halvex Audit files (.aud) and writes what the window shows as CSV\n"
+            "(RFC 4180, UTF-8, lines ended by CRLF) on standard output.\n"
+            "\n"
+            "Commands:\n");
+    for (const CliCommand &command : CliCommands::all()) {
+        text += QStringLiteral("  %1 %2\n").arg(command.name, command.arguments);
+        for (const QString &line : command.description.split(QLatin1Char('\n')))
+            text += QStringLiteral("      %1\n").arg(line);
+    }
+    text += QStringLiteral(
+            "\n"
+            "Options:\n"
+            "  --date-format N   date order as the DateFormat setting: 0 day first, 1 month\n"
+            "                    first (default 0)\n"
+            "  --hour-format N   clock as the HourFormat setting: 0 24-hour, 1 12-hour with\n"
+            "                    AM/PM (default 0); any other combination of the two values\n"
+            "                    shows month first with AM/PM, as the window does\n"
+            "  --lang CODE       language of the texts: it, en, es, fr, nl or de (default en);\n"
+            "                    uses audit_CODE.qm from the program's folder when present\n"
+            "  -h, --help        this text\n"
+            "\n"
+            "The CSV headers are always the English column names. Messages the window would show\n"
+            "in a box go to standard error.\n"
+            "\n"
+            "Exit status: 0 the file was read, 1 it was rejected, 2 wrong command line.\n");
+    return text;
+}
+
+bool parseFormat(const QString &text, int &value)
+{
+    bool ok = false;
+    value = text.toInt(&ok);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("halvex-audit-cli"));
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    out.setCodec("UTF-8");
+    err.setCodec("UTF-8");
+
+    QCommandLineParser parser;
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption dateOption(QStringLiteral("date-format"), QString(), QStringLiteral("N"),
+                                        QStringLiteral("0"));
+    const QCommandLineOption hourOption(QStringLiteral("hour-format"), QString(), QStringLiteral("N"),
+                                        QStringLiteral("0"));
+    const QCommandLineOption languageOption(QStringLiteral("lang"), QString(), QStringLiteral("CODE"),
+                                            kDefaultLanguage);
+    parser.addOptions({helpOption, dateOption, hourOption, languageOption});
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(err, parser.errorText());
+
+    if (parser.isSet(helpOption)) {
+        out << helpText();
+        return kExitRead;
+    }
+
+    CliContext context{0, 0, parser.value(languageOption), out, err};
+    if (!parseFormat(parser.value(dateOption), context.dateFormat))
+        return usageError(err, QStringLiteral("--date-format needs an integer"));
+    if (!parseFormat(parser.value(hourOption), context.hourFormat))
+        return usageError(err, QStringLiteral("--hour-format needs an integer"));
+    if (!kLanguages.contains(context.language))
+        return usageError(err, QStringLiteral("unknown language \"%1\"").arg(context.language));
+
+    QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return usageError(err, QStringLiteral("no command given"));
+    const CliCommand *command = CliCommands::find(positional.takeFirst());
+    if (!command)
+        return usageError(err, QStringLiteral("unknown command \"%1\"").arg(parser.positionalArguments().first()));
+    if (positional.size() != command->argumentCount)
+        return usageError(err, command->arguments.isEmpty()
+                                       ? QStringLiteral("%1 takes no arguments").arg(command->name)
+                                       : QStringLiteral("%1 takes %2").arg(command->name, command->arguments));
+
+    QTranslator translator;
+    if (translator.load(QStringLiteral("audit_%1").arg(context.language), QCoreApplication::applicationDirPath()))
+        QCoreApplication::installTranslator(&translator);
+
+    const int status = command->run(positional, context);
+    out.flush();
+    err.flush();
+    return status;
+}

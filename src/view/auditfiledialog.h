@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Asks the user for the name of an audit file to open or to save. Tests replace the dialogs
+// with a chooser of their own, so that no modal dialog blocks them.
+namespace AuditFileDialog {
+
+enum class Purpose { Open, Save };
+
+// An empty name means the user cancelled.
+QString openFileName(QWidget *parent);
+
+// A name typed without an extension gets ".aud".
+QString saveFileName(QWidget *parent);
+
+using Chooser = std::function<QString(QWidget *parent, Purpose purpose)>;
+
+// Replaces the file dialogs until it is called again with an empty chooser.
+void setChooser(Chooser chooser);
+
+// The name a save writes to: the chosen name, with ".aud" when it has no extension.
+QString withAuditExtension(const QString &fileName);
+
+} // namespace AuditFileDialog
