@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
+class QCommandLineParser;
 class QTextStream;
 
 // What every command is told: the display options shared by all commands and the two streams.
@@ -14,6 +17,7 @@ struct CliContext
     QString language;   // interface language code, "en" unless chosen
     QTextStream &out;
     QTextStream &err;
+    const QCommandLineParser *parser = nullptr; // the command line, for a command's own options
 };
 
 // Exit statuses of every command.
@@ -32,6 +36,7 @@ struct CliCommand
     int argumentCount;   // exact number of positional arguments
     QString description; // one or more lines for --help
     int (*run)(const QStringList &arguments, CliContext &context);
+    QList<QCommandLineOption> options = {}; // options only this command takes
 };
 
 // The commands known to the reader, in the order they registered. A command file registers

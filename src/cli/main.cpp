@@ -47,6 +47,15 @@ QString helpText()
     return text;
 }
 
+bool ownsOption(const CliCommand &command, const QCommandLineOption &option)
+{
+    for (const QCommandLineOption &own : command.options) {
+        if (own.names() == option.names())
+            return true;
+    }
+    return false;
+}
+
 bool parseFormat(const QString &text, int &value)
 {
     bool ok = false;
@@ -75,6 +84,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption languageOption(QStringLiteral("lang"), QString(), QStringLiteral("CODE"),
                                             kDefaultLanguage);
     parser.addOptions({helpOption, dateOption, hourOption, languageOption});
+    for (const CliCommand &command : CliCommands::all())
+        parser.addOptions(command.options);
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(err, parser.errorText());
 
@@ -83,7 +94,7 @@ int main(int argc, char *argv[])
         return kExitRead;
     }
 
-    CliContext context{0, 0, parser.value(languageOption), out, err};
+    CliContext context{0, 0, parser.value(languageOption), out, err, &parser};
     if (!parseFormat(parser.value(dateOption), context.dateFormat))
         return usageError(err, QStringLiteral("--date-format needs an integer"));
     if (!parseFormat(parser.value(hourOption), context.hourFormat))
@@ -97,6 +108,14 @@ int main(int argc, char *argv[])
     const CliCommand *command = CliCommands::find(positional.takeFirst());
     if (!command)
         return usageError(err, QStringLiteral("unknown command \"%1\"").arg(parser.positionalArguments().first()));
+    for (const CliCommand &other : CliCommands::all()) {
+        if (other.name == command->name)
+            continue;
+        for (const QCommandLineOption &option : other.options) {
+            if (parser.isSet(option) && !ownsOption(*command, option))
+                return usageError(err, QStringLiteral("%1 does not take --%2").arg(command->name, option.names().first()));
+        }
+    }
     if (positional.size() != command->argumentCount)
         return usageError(err, command->arguments.isEmpty()
                                        ? QStringLiteral("%1 takes no arguments").arg(command->name)

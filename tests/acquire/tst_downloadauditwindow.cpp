@@ -6,6 +6,8 @@
 #include "acquire/operationmessages.h"
 #include "acquire/selectlockdialog.h"
 #include "audit/deviceevents.h"
+#include "sim/simevents.h"
+#include "view/auditfiledialog.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(SimTransport)
@@ -80,6 +84,7 @@ private slots:
     void missingCodesStopTheDownload();
     void cancelledSelectionKeepsTheCurrentAudit();
     void interfaceItemsShowTheVersion();
+    void fileWrittenByTheCommandLineOpensInTheWindow();
 
 private:
     QVector<Message> m_messages;
@@ -345,6 +350,40 @@ void TestDownloadAuditWindow::interfaceItemsShowTheVersion()
     window.on_buttonRefresh_clicked();
     QCOMPARE(window.ui->comboBox->count(), 1);
     QVERIFY(window.ui->comboBox->itemText(0).endsWith(" - v0.7"));
+}
+
+void TestDownloadAuditWindow::fileWrittenByTheCommandLineOpensInTheWindow()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString config = dir.filePath("installation.json");
+    QFile configFile(config);
+    QVERIFY(configFile.open(QIODevice::WriteOnly));
+    configFile.write(R"({"timing": {"timeScale": 0, "latencyMs": 0},
+                         "keypad": {"family": "0x15", "firmware": "3.10", "events": 8, "seed": 4},
+                         "locks": [{"address": 1, "family": "0x15", "events": 25, "seed": 9}]})");
+    configFile.close();
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_LIBRARY_PATH", QFileInfo(QStringLiteral(HALVEX_SIM_DROPIN_PATH)).absolutePath());
+    environment.insert("HALVEX_SIM_CONFIG", config);
+    environment.remove("DBUS_SESSION_BUS_ADDRESS");
+    cli.setProcessEnvironment(environment);
+    const QString audit = dir.filePath("lock1.aud");
+    cli.start(QStringLiteral(HALVEX_CLI_PATH), {"download", "--family", "ostrel", "--target", "1", audit});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+
+    AuditFileDialog::setChooser([audit](QWidget *, AuditFileDialog::Purpose) { return audit; });
+    MainWindow window;
+    window.on_buttonOpen_clicked();
+    AuditFileDialog::setChooser({});
+    QVERIFY(m_messages.isEmpty());
+    const AuditEventList expected =
+        expectedEvents(deviceEventRecords(generateEvents(25, simNewestEvent(), 9, SimEventSource::Lock)), 1);
+    compareEvents(window.document().events, expected);
+    QCOMPARE(window.ui->tableWidget->rowCount(), expected.size());
+    QVERIFY(window.windowTitle().endsWith("lock1.aud"));
 }
 
 QTEST_MAIN(TestDownloadAuditWindow)
