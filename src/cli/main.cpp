@@ -20,7 +20,8 @@ QString helpText()
             "Usage: halvex-audit-cli [options] COMMAND [ARGUMENTS]\n"
             "\n"
             "Reads Quorvane Halvex Audit files (.aud) and writes what the window shows as CSV\n"
-            "(RFC 4180, UTF-8, lines ended by CRLF) on standard output.\n"
+            "(RFC 4180, UTF-8, lines ended by CRLF) on standard output; downloads audits from\n"
+            "the interface box into .aud files.\n"
             "\n"
             "Commands:\n");
     for (const CliCommand &command : CliCommands::all()) {
@@ -43,7 +44,8 @@ QString helpText()
             "The CSV headers are always the English column names. Messages the window would show\n"
             "in a box go to standard error.\n"
             "\n"
-            "Exit status: 0 the file was read, 1 it was rejected, 2 wrong command line.\n");
+            "Exit status: 0 the file was read (or downloaded), 1 it was rejected (or the\n"
+            "download failed or was cancelled), 2 wrong command line.\n");
     return text;
 }
 
