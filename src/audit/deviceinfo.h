@@ -30,7 +30,7 @@ struct LockIdentification
 constexpr int kHighestLockSource = 16;
 
 // The moment in bytes 0..5 of the identification block, as the computer's clock read it, kept
-// as that reading (UTC spec, never converted). Invalid when the bytes form no date and time.
+// as that reading (marked as UTC, never converted). Invalid when the bytes form no date and time.
 QDateTime deviceInfoDownloadTime(const quint8 *block);
 
 // The identification text of the block: its 250 text bytes decoded as UTF-8, zero bytes kept as

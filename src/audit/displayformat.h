@@ -39,7 +39,7 @@ QString formatDate(const QDate &date, const QString &pattern);
 QString formatTime(const QTime &time, const QString &pattern);
 
 // Device clock readings are counted in seconds from 2000-01-01 00:00:00 on the device's own
-// clock. The result is that reading as a date-time with the UTC spec, so nothing shifts it.
+// clock. The result is that reading as a date-time marked as UTC, so nothing shifts it.
 QDateTime deviceClockDateTime(qint64 secondsFrom2000);
 
 // Seconds from 2000-01-01 00:00:00 to the given reading, or nothing when the fields do not form

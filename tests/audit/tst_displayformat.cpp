@@ -89,7 +89,7 @@ private slots:
 
     void localClockReadingIsShownAsItReads()
     {
-        // A reading kept with the local-time spec is shown with its own fields, not converted.
+        // A reading kept as local time is shown with its own fields, not converted.
         const QDateTime local(QDate(2021, 3, 14), QTime(14, 5, 9), Qt::LocalTime);
         const QDateTime offset(QDate(2021, 3, 14), QTime(14, 5, 9), Qt::OffsetFromUTC, 7200);
         QCOMPARE(formatDateTime(local, dateTimePattern({})), QStringLiteral("14/03/2021 14.05.09"));
