@@ -86,8 +86,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption languageOption(QStringLiteral("lang"), QString(), QStringLiteral("CODE"),
                                             kDefaultLanguage);
     parser.addOptions({helpOption, dateOption, hourOption, languageOption});
-    for (const CliCommand &command : CliCommands::all())
-        parser.addOptions(command.options);
+    // Commands may share an option (--interface, --target); the parser takes each name once.
+    QStringList optionNames;
+    for (const CliCommand &command : CliCommands::all()) {
+        for (const QCommandLineOption &option : command.options) {
+            if (optionNames.contains(option.names().first()))
+                continue;
+            optionNames << option.names();
+            parser.addOption(option);
+        }
+    }
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(err, parser.errorText());
 

@@ -1,27 +1,16 @@
+#include "simulatedcli.h"
+
 #include "audit/auditdocument.h"
 #include "audit/auditfile.h"
-#include "sim/simbuilder.h"
 #include "sim/simevents.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 #include <memory>
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString err;
-};
 
 // The installation the drop-in bridge library plays: an Ostrel keypad of firmware 3 and an Ostrel
 // lock 1, or a Pavora keypad whose identification is only read through the wrapping.
@@ -66,67 +55,23 @@ private slots:
     void interruptCancels();
 
 private:
-    void useInstallation(const QJsonObject &description);
-    QString writeCodesFile(QFile::Permissions permissions);
-    Run run(const QStringList &arguments);
+    void useInstallation(const QJsonObject &description) { QVERIFY(m_cli.useInstallation(description)); }
+    QString writeCodesFile(QFile::Permissions permissions) { return m_cli.writeCodesFile(permissions); }
+    CliRun run(const QStringList &arguments) { return m_cli.run(QStringList{"download"} + arguments); }
 
-    QTemporaryDir m_dir;
-    QString m_config;
-    QProcessEnvironment m_environment;
+    SimulatedCli m_cli;
 };
 
 void TestCliDownload::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    m_config = m_dir.filePath("installation.json");
-    m_environment = QProcessEnvironment::systemEnvironment();
-    m_environment.insert("LD_LIBRARY_PATH", QFileInfo(QStringLiteral(HALVEX_SIM_DROPIN_PATH)).absolutePath());
-    m_environment.insert("HALVEX_SIM_CONFIG", m_config);
-    // No credential store to reach: the codes come from the file given, or not at all.
-    m_environment.remove("DBUS_SESSION_BUS_ADDRESS");
-    m_environment.remove("DISPLAY");
-}
-
-void TestCliDownload::useInstallation(const QJsonObject &description)
-{
-    QFile file(m_config);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QJsonDocument(description).toJson());
-}
-
-QString TestCliDownload::writeCodesFile(QFile::Permissions permissions)
-{
-    const SimSecrets secrets;
-    const QString name = m_dir.filePath("codes");
-    QFile::remove(name);
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write("# interface and keypad codes\naccess=" + secrets.accessCode.toHex() + "\nostrel="
-               + secrets.ostrelCode.toHex() + "\nother=" + secrets.otherCode.toHex() + "\n");
-    file.close();
-    file.setPermissions(permissions);
-    return name;
-}
-
-Run TestCliDownload::run(const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessEnvironment(m_environment);
-    process.start(QStringLiteral(HALVEX_CLI_PATH), QStringList{"download"} + arguments);
-    Run result;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    QVERIFY(m_cli.isValid());
 }
 
 void TestCliDownload::lockAuditIsWrittenAsTheWindowSavesIt()
 {
     useInstallation(installation(40, 10));
-    const QString out = m_dir.filePath("lock.aud");
-    const Run result = run({"--family", "ostrel", "--target", "1", out});
+    const QString out = m_cli.filePath("lock.aud");
+    const CliRun result = run({"--family", "ostrel", "--target", "1", out});
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.err.contains("Done"), qPrintable(result.err));
     auto document = std::make_unique<AuditDocument>();
@@ -144,8 +89,8 @@ void TestCliDownload::keypadAuditWithCodesFile()
 {
     useInstallation(installation(0, 12, QStringLiteral("0xE1")));
     const QString codes = writeCodesFile(QFile::ReadOwner | QFile::WriteOwner);
-    const QString out = m_dir.filePath("keypad.aud");
-    const Run result = run({"--family", "pavora", "--target", "keypad", "--codes-file", codes, out});
+    const QString out = m_cli.filePath("keypad.aud");
+    const CliRun result = run({"--family", "pavora", "--target", "keypad", "--codes-file", codes, out});
     QCOMPARE(result.exitCode, 0);
     auto document = std::make_unique<AuditDocument>();
     const AuditFile::ReadResult file = AuditFile::readFile(out, *document);
@@ -164,8 +109,8 @@ void TestCliDownload::codesFileOthersMayReadIsRefused()
 {
     useInstallation(installation(0, 12, QStringLiteral("0xE1")));
     const QString codes = writeCodesFile(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    const QString out = m_dir.filePath("refused.aud");
-    const Run result = run({"--family", "pavora", "--target", "keypad", "--codes-file", codes, out});
+    const QString out = m_cli.filePath("refused.aud");
+    const CliRun result = run({"--family", "pavora", "--target", "keypad", "--codes-file", codes, out});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains("refused"), qPrintable(result.err));
     QVERIFY(!QFile::exists(out));
@@ -174,8 +119,8 @@ void TestCliDownload::codesFileOthersMayReadIsRefused()
 void TestCliDownload::missingCodesEndTheSecureRead()
 {
     useInstallation(installation(0, 12, QStringLiteral("0xE1")));
-    const QString out = m_dir.filePath("nocodes.aud");
-    const Run result = run({"--family", "pavora", "--target", "keypad", out});
+    const QString out = m_cli.filePath("nocodes.aud");
+    const CliRun result = run({"--family", "pavora", "--target", "keypad", out});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains("Interface codes are not set"), qPrintable(result.err));
     QVERIFY(!QFile::exists(out));
@@ -187,8 +132,8 @@ void TestCliDownload::failureWritesNothing()
     // The lock's information block is lost twice: no answer from the lock.
     description.insert("faults", QJsonArray{QJsonObject{{"kind", "dropReply"}, {"target", 1}, {"nth", 2}, {"count", 2}}});
     useInstallation(description);
-    const QString out = m_dir.filePath("failed.aud");
-    const Run result = run({"--family", "ostrel", "--target", "1", out});
+    const QString out = m_cli.filePath("failed.aud");
+    const CliRun result = run({"--family", "ostrel", "--target", "1", out});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains("No answer from lock"), qPrintable(result.err));
     QVERIFY(!result.err.contains("Done"));
@@ -198,8 +143,8 @@ void TestCliDownload::failureWritesNothing()
 void TestCliDownload::countLimitsTheEvents()
 {
     useInstallation(installation(40, 10));
-    const QString out = m_dir.filePath("three.aud");
-    const Run result = run({"--family", "ostrel", "--target", "1", "--count", "3", out});
+    const QString out = m_cli.filePath("three.aud");
+    const CliRun result = run({"--family", "ostrel", "--target", "1", "--count", "3", out});
     QCOMPARE(result.exitCode, 0);
     auto document = std::make_unique<AuditDocument>();
     QVERIFY(AuditFile::readFile(out, *document).valid);
@@ -223,7 +168,7 @@ void TestCliDownload::wrongOptions()
 {
     QFETCH(QStringList, arguments);
     useInstallation(installation(4, 4));
-    const Run result = run(arguments);
+    const CliRun result = run(arguments);
     QCOMPARE(result.exitCode, 2);
     QVERIFY(!QFile::exists("x.aud"));
 }
@@ -232,9 +177,9 @@ void TestCliDownload::interruptCancels()
 {
     // At the speed of the line, 2,000 events take well over a minute.
     useInstallation(installation(2000, 10, QStringLiteral("0x15"), 1.0));
-    const QString out = m_dir.filePath("interrupted.aud");
+    const QString out = m_cli.filePath("interrupted.aud");
     QProcess process;
-    process.setProcessEnvironment(m_environment);
+    process.setProcessEnvironment(m_cli.environment());
     process.start(QStringLiteral(HALVEX_CLI_PATH), {"download", "--family", "ostrel", "--target", "1", out});
     QVERIFY(process.waitForStarted());
     QString err;
