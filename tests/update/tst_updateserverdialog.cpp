@@ -1,3 +1,4 @@
+#include "acquire/core/keychainsecretstore.h"
 #include "acquire/modaldriver.h"
 #include "acquire/operationmessages.h"
 #include "app/messageboxrecorder.h"
@@ -64,6 +65,7 @@ private slots:
     void acceptsOnlyAHost_data();
     void acceptsOnlyAHost();
     void unreachableStoreIsSaidAndNothingIsWritten();
+    void withoutACredentialStoreOnThisDesktop();
     void setFromTheSettingsDialogTheCheckLogsInWithIt();
 
 private:
@@ -73,6 +75,8 @@ private:
 void TestUpdateServerDialog::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // The platform's credential store is out of reach here on every machine.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/halvex-test-bus");
 }
 
 void TestUpdateServerDialog::init()
@@ -213,6 +217,28 @@ void TestUpdateServerDialog::unreachableStoreIsSaidAndNothingIsWritten()
     button(dialog, "buttonSave")->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(UpdateServer::storedAddress().host, QStringLiteral("updates.quorvane.example"));
+}
+
+void TestUpdateServerDialog::withoutACredentialStoreOnThisDesktop()
+{
+    setSecretStore(std::make_unique<KeychainSecretStore>());
+    UpdateServer::storeAddress(QStringLiteral("updates.quorvane.example"), QStringLiteral("technician"));
+    UpdateServer server;
+    QString error;
+    QCOMPARE(UpdateServer::load(&server, &error), UpdateServer::Loaded::PasswordUnreadable);
+    QVERIFY(!error.isEmpty());
+
+    UpdateServerDialog dialog(nullptr, secretStore());
+    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("labelState"))->text().contains(QStringLiteral("cannot be reached")));
+    QTest::keyClicks(field(dialog, "lineEditPassword"), kPassword);
+    button(dialog, "buttonSave")->click();
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(!UpdateFixture::settingsFileContents().contains("Tr1cky"));
+
+    // Without a user name the server is logged in to anonymously and the store is never asked.
+    UpdateServer::storeAddress(QStringLiteral("updates.quorvane.example"), QString());
+    QCOMPARE(UpdateServer::load(&server, &error), UpdateServer::Loaded::Ready);
+    QVERIFY(server.url(QLatin1String(UpdateServer::kVersionFile)).userInfo().isEmpty());
 }
 
 void TestUpdateServerDialog::setFromTheSettingsDialogTheCheckLogsInWithIt()
