@@ -2,6 +2,8 @@
 
 #include "ui_securitycodesdialog.h"
 
+#include "secretfield.h"
+
 #include "acquire/core/securitycodeformat.h"
 #include "acquire/core/securitycodestore.h"
 #include "acquire/operationmessages.h"
@@ -18,9 +20,7 @@ void prepareField(QLineEdit *field, int digits)
     field->setMaxLength(digits);
     field->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9A-Fa-f]{%1}").arg(digits)), field));
-    // Neither copied out nor offered by the input method's history.
-    field->setEchoMode(QLineEdit::Password);
-    field->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText | Qt::ImhSensitiveData);
+    maskSecretField(field);
 }
 
 } // namespace
