@@ -204,18 +204,18 @@ int runDownload(const QStringList &arguments, CliContext &context)
         return kExitRejected;
     }
 
-    auto document = std::make_unique<AuditDocument>();
-    document->fromDevice = true;
     cancelRequested = false;
     const auto previousHandler = std::signal(SIGINT, requestCancel);
     bool done = false;
+    AuditDownloadResult result;
     {
         TerminalReport report(context.err, isatty(STDERR_FILENO));
-        AuditDownload download(link, document->deviceAudit.data(), document->deviceInfo.data(), target, count,
-                               family, codes ? &*codes : nullptr, &cancelRequested, &report);
+        AuditDownload download(link, target, count, family, codes ? &*codes : nullptr, &cancelRequested, &report);
         if (codes)
             SecurityCodeFormat::wipe(&*codes);
         done = download.run();
+        if (done)
+            result = download.takeResult();
     }
     std::signal(SIGINT, previousHandler);
     if (!done) {
@@ -223,6 +223,9 @@ int runDownload(const QStringList &arguments, CliContext &context)
             context.err << "Cancelled\n";
         return kExitRejected;
     }
+    auto document = std::make_unique<AuditDocument>();
+    document->fromDevice = true;
+    result.copyInto(*document);
     if (!AuditFile::writeFile(arguments.at(0), auditFileBytes(*document, target, context))) {
         context.err << QCoreApplication::translate("MainWindow", "Unable to save file") << '\n';
         return kExitRejected;
