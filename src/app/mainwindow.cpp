@@ -6,10 +6,12 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScrollBar>
 #include <QSettings>
 
 MainWindow::MainWindow(QWidget *parent)
@@ -47,6 +49,10 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The event table's header and scroll bar may still signal while the widgets are torn down,
+    // when this window is no longer a MainWindow.
+    ui->tableWidget->horizontalHeader()->disconnect(this);
+    ui->tableWidget->horizontalScrollBar()->disconnect(this);
     // The menus have no parent: they belong to the window, not to the buttons that show them.
     delete exportMenu;
     delete keyMenu;

@@ -73,6 +73,14 @@ void chooseTarget(ModalDriver &driver, int target, const QString &count)
     });
 }
 
+// Runs the Ostrel download of all events of target through the window.
+void downloadThroughWindow(MainWindow &window, int target)
+{
+    ModalDriver driver;
+    chooseTarget(driver, target, QStringLiteral("0"));
+    window.onOstrAuditDl();
+}
+
 } // namespace
 
 class TestDownloadAuditWindow : public QObject
@@ -241,11 +249,7 @@ void TestDownloadAuditWindow::closingTheDialogWaitsForTheWorker()
     QVERIFY(site.plugIn());
 
     auto window = std::make_unique<MainWindow>();
-    {
-        ModalDriver driver;
-        chooseTarget(driver, kKeypad, QStringLiteral("0"));
-        window->onOstrAuditDl();
-    }
+    downloadThroughWindow(*window, kKeypad);
     QCOMPARE(window->document().events.size(), 6);
     const QByteArray auditBefore = auditBytes(*window, 64);
     m_messages.clear();
@@ -316,11 +320,7 @@ void TestDownloadAuditWindow::failureKeepsTheAuditShown()
     QVERIFY(site.plugIn());
 
     MainWindow window;
-    {
-        ModalDriver driver;
-        chooseTarget(driver, kKeypad, QStringLiteral("0"));
-        window.onOstrAuditDl();
-    }
+    downloadThroughWindow(window, kKeypad);
     QCOMPARE(window.document().events.size(), 6);
     const QByteArray auditBefore = auditBytes(window, 64);
     const QByteArray infoBefore(reinterpret_cast<const char *>(window.document().deviceInfo.data()), 256);
@@ -434,13 +434,9 @@ void TestDownloadAuditWindow::cancelledSelectionKeepsTheCurrentAudit()
     QVERIFY(site.plugIn());
 
     MainWindow window;
-    {
-        ModalDriver driver;
-        chooseTarget(driver, kKeypad, QStringLiteral("0"));
-        window.onOstrAuditDl();
-    }
+    downloadThroughWindow(window, kKeypad);
     QCOMPARE(window.document().events.size(), 6);
-    const QByteArray auditBefore(reinterpret_cast<const char *>(window.document().deviceAudit.data()), 64);
+    const QByteArray auditBefore = auditBytes(window, 64);
 
     ModalDriver driver;
     driver.expect<SelectLockDialog>([](SelectLockDialog *dialog) {
@@ -450,7 +446,7 @@ void TestDownloadAuditWindow::cancelledSelectionKeepsTheCurrentAudit()
     QVERIFY(driver.allMet());
     QCOMPARE(window.document().events.size(), 6);
     QCOMPARE(window.ui->tableWidget->rowCount(), 6);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(window.document().deviceAudit.data()), 64), auditBefore);
+    QCOMPARE(auditBytes(window, 64), auditBefore);
 }
 
 void TestDownloadAuditWindow::interfaceItemsShowTheVersion()

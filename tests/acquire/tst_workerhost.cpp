@@ -106,7 +106,7 @@ public slots:
 private:
     void note(const QString &call)
     {
-        if (QThread::currentThread() != qApp->thread())
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
             offGuiThread = true;
         calls << call;
     }
@@ -159,11 +159,11 @@ void TestWorkerHost::workerAndThreadAreDeletedAfterwards()
     StepWorker::destroyedOnThread = nullptr;
     QPointer<StepWorker> worker = dialog.run(1, &running);
     QPointer<QThread> thread = worker->thread();
-    QVERIFY(thread && thread != qApp->thread());
+    QVERIFY(thread && thread != QCoreApplication::instance()->thread());
     QTRY_VERIFY(dialog.finishedCalled);
     QTRY_VERIFY(worker.isNull());
     QTRY_VERIFY(thread.isNull());
-    QVERIFY(StepWorker::destroyedOnThread != qApp->thread());
+    QVERIFY(StepWorker::destroyedOnThread != QCoreApplication::instance()->thread());
     // Cancel after the worker is gone touches only the shared control block.
     dialog.host.requestStop();
 }

@@ -647,7 +647,10 @@ struct ClickReceivers : QToolButton
 {
     static int of(QToolButton *button)
     {
-        return static_cast<ClickReceivers *>(button)->receivers(SIGNAL(clicked(bool)));
+        // The protected member taken through this class and called on the button itself: a cast of
+        // the button to this class would be undefined behaviour.
+        int (QObject::*receivers)(const char *) const = &ClickReceivers::receivers;
+        return (button->*receivers)(SIGNAL(clicked(bool)));
     }
 };
 } // namespace
