@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTranslator>
 
+#include <memory>
+
 class QAction;
 class QCloseEvent;
 class QDialog;
@@ -47,6 +49,12 @@ public:
 
     // appTitle, one blank and the version: the window title when no file is open.
     QString baseTitle() const;
+
+    // Asks "The audit has not been saved. Save it now?" when the audit shown came from a device or
+    // a key and has not been saved (the window is marked modified). Save runs the normal save.
+    // True when the audit may go: nothing unsaved, Discard, or a save that succeeded; false when
+    // the action that asked must stop. Every action that replaces or drops the audit asks first.
+    bool confirmDiscardUnsaved();
 
     // Rebuilds the four tool-button menus; every run replaces the previous menus and actions.
     void buildMenus();
@@ -207,4 +215,17 @@ public:
 private:
     // The server of the start-up check, with its password, until its answer has been handled.
     UpdateServer updateServer;
+    // The audit shown (mainwindow.cpp, mainwindow_file.cpp). A new audit is built in a fresh
+    // document and replaces the one shown only once it is complete, so a failed or cancelled
+    // operation leaves the audit on screen as it was.
+    // An empty document that keeps what New keeps (fromDevice, timeLockFormat, usersLog).
+    std::unique_ptr<AuditDocument> freshDocument() const;
+    // Empties the views and makes fresh the document shown; the caller runs the decoders, then
+    // marks the window modified when the audit came from a device or a key.
+    void replaceAudit(AuditDocument &&fresh);
+    // What New does once the question is answered: empty views, empty document, no file.
+    void clearAudit();
+    // The title for the audit shown: baseTitle(), " - " and the file name when there is one, and
+    // the placeholder of the unsaved mark. Clears the mark.
+    void setAuditTitle(const QString &fileName = QString());
 };

@@ -44,30 +44,33 @@ void MainWindow::downloadAudit(int family)
     if (!checkInterface())
         return;
 
-    // The current audit is dropped only once the technician has chosen what replaces it.
+    // The technician chooses what replaces the current audit before being asked about it.
     int eventCount = 0;
     int target = 0;
     SelectLockDialog select(this, &eventCount, &target, family);
     prepareDialog(&select);
-    if (select.exec() != QDialog::Accepted)
+    if (select.exec() != QDialog::Accepted || !confirmDiscardUnsaved())
         return;
 
-    auditDocument.dallasImage.fill(0);
-    on_buttonNew_clicked();
-    auditDocument.fromDevice = true;
-
+    const DeviceLink *link = selectedInterface();
+    if (!link)
+        return;
     std::optional<SecurityCodes> codes = storedSecurityCodes();
-    DownloadAuditDialog dialog(this, selectedInterface(), auditDocument.deviceAudit.data(),
-                               auditDocument.deviceInfo.data(), quint8(target), eventCount, family, codes);
+    DownloadAuditDialog dialog(this, *link, quint8(target), eventCount, family, codes);
     if (codes)
         SecurityCodeFormat::wipe(&*codes);
     prepareDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
 
+    std::unique_ptr<AuditDocument> fresh = freshDocument();
+    fresh->fromDevice = true;
+    dialog.result().copyInto(*fresh);
+    replaceAudit(std::move(*fresh));
     decodeDeviceInfo(target);
     decodeDeviceEvents(target);
     mergeEvents();
     refineEvents();
     fillEventTable();
+    setWindowModified(true);
 }

@@ -45,6 +45,10 @@ struct DeviceLink
 
     bool isSerial() const { return kind == LinkKind::SerialPort; }
     bool stopRequested() const { return stop && stop->load(); }
+
+    // A closed record of the same box. A device worker runs on one of its own, so that a refresh of
+    // the interface list, or the window going away, never frees the record it is using.
+    DeviceLink closedCopy() const;
 };
 
 using DeviceLinkList = std::vector<DeviceLink>;
