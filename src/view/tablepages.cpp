@@ -54,8 +54,9 @@ TablePages::TablePages(const TextTable &table, QPaintDevice *device, const QSize
     for (int column = 0; column < table.columnCount; ++column)
         sampleRow += kSampleCell;
     sampleRow += QStringLiteral("</tr>");
-    prepareDocumentForPages(m_probe.get(), device, pageSize);
+    // Read first: reading rich text resets the root frame's margin.
     m_probe->setHtml(table.tableTag + table.titleRow + sampleRow + QStringLiteral("</table>"));
+    prepareDocumentForPages(m_probe.get(), device, pageSize);
 
     m_valid = readGeometry();
     if (m_valid)
