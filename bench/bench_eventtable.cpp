@@ -3,6 +3,7 @@
 // Prints, in milliseconds, the best and the median wall-clock time of a few runs per size, and the
 // best processor time, which other work on a shared machine disturbs less.
 
+#include "benchtiming.h"
 #include "largeaudit.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
@@ -25,42 +26,6 @@ namespace {
 constexpr int kRuns = 5;
 using LargeAudit::kFullSize;
 using LargeAudit::writeAudit;
-
-double processorMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-struct Timing
-{
-    QVector<double> wallMs;
-    QVector<double> processorMs;
-
-    // Times `work` plus the events it left for the event loop (layouts, repaints).
-    void measure(const std::function<void()> &work)
-    {
-        QElapsedTimer timer;
-        const double processorStart = ::processorMs();
-        timer.start();
-        work();
-        QCoreApplication::processEvents();
-        wallMs << timer.nsecsElapsed() / 1e6;
-        processorMs << ::processorMs() - processorStart;
-    }
-
-    QString figures() const
-    {
-        QVector<double> sorted = wallMs;
-        std::sort(sorted.begin(), sorted.end());
-        const double bestProcessor = *std::min_element(processorMs.cbegin(), processorMs.cend());
-        return QStringLiteral("%1 / %2 / %3")
-            .arg(sorted.first(), 0, 'f', 1)
-            .arg(sorted.at(sorted.size() / 2), 0, 'f', 1)
-            .arg(bestProcessor, 0, 'f', 1);
-    }
-};
 
 QCheckList *filterList(MainWindow &window, int column)
 {

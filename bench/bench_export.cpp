@@ -4,6 +4,7 @@
 // of printing the same report: the whole body laid out as one rich-text table and painted page
 // by page. Times in milliseconds: best wall / median wall / best processor time of a few runs.
 
+#include "benchtiming.h"
 #include "largeaudit.h"
 
 #include "audit/deviceevents.h"
@@ -14,56 +15,17 @@
 #include "view/textprinter.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
-
-#include <time.h>
 
 namespace {
 
 constexpr int kRuns = 3;
-
-double processorMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-struct Timing
-{
-    QVector<double> wallMs;
-    QVector<double> processorMs;
-    bool allSucceeded = true;
-
-    void measure(const std::function<bool()> &work)
-    {
-        QElapsedTimer timer;
-        const double processorStart = ::processorMs();
-        timer.start();
-        allSucceeded = work() && allSucceeded;
-        wallMs << timer.nsecsElapsed() / 1e6;
-        processorMs << ::processorMs() - processorStart;
-    }
-
-    QString figures() const
-    {
-        QVector<double> sorted = wallMs;
-        std::sort(sorted.begin(), sorted.end());
-        return QStringLiteral("%1 / %2 / %3%4")
-            .arg(sorted.first(), 0, 'f', 1)
-            .arg(sorted.at(sorted.size() / 2), 0, 'f', 1)
-            .arg(*std::min_element(processorMs.cbegin(), processorMs.cend()), 0, 'f', 1)
-            .arg(allSucceeded ? QString() : QStringLiteral("  (FAILED)"));
-    }
-};
 
 // Memory figures of this process from /proc, in kB; 0 where the system has none.
 qint64 statusKb(const QByteArray &field)
@@ -95,6 +57,11 @@ QVector<audit::EventRowTexts> tableRows(int records)
     return audit::eventTableRows(document->events, audit::DisplayOptions());
 }
 
+QString failed(bool written)
+{
+    return written ? QString() : QStringLiteral("  (FAILED)");
+}
+
 QString megabytes(qint64 bytes)
 {
     return QStringLiteral("%1 MB").arg(bytes / 1e6, 0, 'f', 1);
@@ -116,23 +83,24 @@ int main(int argc, char *argv[])
         const QString report = folder.filePath(QStringLiteral("audit.pdf"));
 
         Timing xlsx;
+        bool written = true;
         qint64 peakGrowthKb = 0;
         for (int run = 0; run < kRuns; ++run) {
             const bool peakKnown = resetPeakMemory();
             const qint64 before = statusKb("VmRSS");
-            xlsx.measure([&] { return EventWorkbook::write(workbook, rows); });
+            xlsx.measure([&] { written = EventWorkbook::write(workbook, rows) && written; });
             if (peakKnown)
                 peakGrowthKb = std::max(peakGrowthKb, statusKb("VmHWM") - before);
         }
-        out << qSetFieldWidth(6) << rows.size() << qSetFieldWidth(0) << " rows  XLSX  " << xlsx.figures()
+        out << qSetFieldWidth(6) << rows.size() << qSetFieldWidth(0) << " rows  XLSX  " << xlsx.figures() << failed(written)
             << "   peak memory growth " << megabytes(peakGrowthKb * 1000) << ", file "
             << megabytes(QFileInfo(workbook).size()) << "\n";
         out.flush();
 
         Timing pdf;
         for (int run = 0; run < kRuns; ++run)
-            pdf.measure([&] { return EventReport::write(report, rows, label); });
-        out << qSetFieldWidth(6) << rows.size() << qSetFieldWidth(0) << " rows  PDF   " << pdf.figures()
+            pdf.measure([&] { written = EventReport::write(report, rows, label) && written; });
+        out << qSetFieldWidth(6) << rows.size() << qSetFieldWidth(0) << " rows  PDF   " << pdf.figures() << failed(written)
             << "   file " << megabytes(QFileInfo(report).size()) << "\n";
         out.flush();
     }
@@ -141,14 +109,15 @@ int main(int argc, char *argv[])
     const QVector<audit::EventRowTexts> rows = tableRows(LargeAudit::kFullSize);
     const QString report = folder.filePath(QStringLiteral("literal.pdf"));
     Timing literal;
+    bool written = false;
     literal.measure([&] {
         TextPrinter printer;
         EventReport::setUpPrinter(printer, report, label);
         printer.setContent(EventReport::bodyTable(rows).html());
-        return printer.exportPdf(nullptr, report);
+        written = printer.exportPdf(nullptr, report);
     });
     out << qSetFieldWidth(6) << rows.size() << qSetFieldWidth(0)
-        << " rows  PDF as one rich-text document (for comparison, 1 run)  " << literal.figures() << "   file "
+        << " rows  PDF as one rich-text document (for comparison, 1 run)  " << literal.figures() << failed(written) << "   file "
         << megabytes(QFileInfo(report).size()) << "\n";
     return 0;
 }

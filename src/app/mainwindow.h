@@ -1,11 +1,15 @@
 #pragma once
 
 #include "audit/auditdocument.h"
+#include "audit/eventtexts.h"
 #include "link/devicelink.h"
+#include "view/auditfiledialog.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <QTranslator>
+
+#include <functional>
 
 class QAction;
 class QCloseEvent;
@@ -193,4 +197,9 @@ public:
 private:
     // The four audit download entries differ only in the model family they pass on.
     void downloadAudit(int family);
+
+    // Asks where to export the event table and writes every row of it there with `write`, under
+    // the wait cursor; a failed write is reported (mainwindow_export.cpp).
+    void exportEvents(AuditFileDialog::Purpose purpose,
+                      const std::function<bool(const QString &, const QVector<audit::EventRowTexts> &)> &write);
 };

@@ -48,27 +48,26 @@ public:
 
 void MainWindow::onExportPdf()
 {
-    const QString fileName = AuditFileDialog::exportFileName(this, AuditFileDialog::Purpose::ExportPdf);
-    if (fileName.isEmpty())
-        return;
-    bool written = false;
-    {
-        WaitCursor wait;
-        written = EventReport::write(fileName, shownRows(ui->tableWidget), ui->labelDlDate->text());
-    }
-    if (!written)
-        QMessageBox::critical(this, appTitle, tr("Unable to save file"));
+    exportEvents(AuditFileDialog::Purpose::ExportPdf, [this](const QString &fileName, const QVector<audit::EventRowTexts> &rows) {
+        return EventReport::write(fileName, rows, ui->labelDlDate->text());
+    });
 }
 
 void MainWindow::onExportXlsx()
 {
-    const QString fileName = AuditFileDialog::exportFileName(this, AuditFileDialog::Purpose::ExportExcel);
+    exportEvents(AuditFileDialog::Purpose::ExportExcel, &EventWorkbook::write);
+}
+
+void MainWindow::exportEvents(AuditFileDialog::Purpose purpose,
+                              const std::function<bool(const QString &, const QVector<audit::EventRowTexts> &)> &write)
+{
+    const QString fileName = AuditFileDialog::exportFileName(this, purpose);
     if (fileName.isEmpty())
         return;
     bool written = false;
     {
         WaitCursor wait;
-        written = EventWorkbook::write(fileName, shownRows(ui->tableWidget));
+        written = write(fileName, shownRows(ui->tableWidget));
     }
     if (!written)
         QMessageBox::critical(this, appTitle, tr("Unable to save file"));
