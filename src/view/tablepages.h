@@ -35,6 +35,10 @@ public:
     TablePages(const TextTable &table, QPaintDevice *device, const QSizeF &pageSize);
     ~TablePages();
 
+    // False when the table's tags do not make a table of its column count; nothing but the
+    // title row is painted then.
+    bool isValid() const { return m_valid; }
+
     int pageCount() const { return m_pageCount; }
 
     // Paints page `page` (from 1) with the painter's origin at the page's top-left corner.

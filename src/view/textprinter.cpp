@@ -392,17 +392,26 @@ bool TextPrinter::exportFile(const QString &fileName, const std::function<bool()
     return rendered && pdfIsComplete(file.temporaryPath()) && file.commit();
 }
 
+bool TextPrinter::renderOnce(std::unique_ptr<QTextDocument> document, QPrinter *printer)
+{
+    m_document = document.get();
+    const bool rendered = render(printer);
+    m_document = nullptr;
+    return rendered;
+}
+
+std::unique_ptr<QTextDocument> TextPrinter::copyOrContent(const QTextDocument *document) const
+{
+    if (document)
+        return std::unique_ptr<QTextDocument>(document->clone());
+    auto content = std::make_unique<QTextDocument>();
+    content->setHtml(m_content);
+    return content;
+}
+
 bool TextPrinter::exportPdf(const QTextDocument *document, const QString &fileName)
 {
-    return exportFile(fileName, [this, document] {
-        std::unique_ptr<QTextDocument> copy(document ? document->clone() : new QTextDocument);
-        if (!document)
-            copy->setHtml(m_content);
-        m_document = copy.get();
-        const bool rendered = render(m_printer);
-        m_document = nullptr;
-        return rendered;
-    });
+    return exportFile(fileName, [this, document] { return renderOnce(copyOrContent(document), m_printer); });
 }
 
 bool TextPrinter::exportPdf(const TextTable &body, const QString &fileName)
@@ -410,6 +419,12 @@ bool TextPrinter::exportPdf(const TextTable &body, const QString &fileName)
     return exportFile(fileName, [this, &body] {
         const QRectF content = contentRect(m_printer);
         const TablePages pages(body, m_printer, content.size());
+        if (!pages.isValid()) {
+            // A table whose tags the row painter cannot read is printed as one document.
+            auto whole = std::make_unique<QTextDocument>();
+            whole->setHtml(body.html());
+            return renderOnce(std::move(whole), m_printer);
+        }
         const int pageCount = pages.pageCount();
         return paintSheets(m_printer, pageCount, [&](QPainter *painter, int page) {
             paintHeaderAndFooter(painter, page, pageCount);
@@ -430,12 +445,7 @@ bool TextPrinter::printWithDialog(const QTextDocument *document, const QString &
     dialog.setWindowTitle(caption.isEmpty() ? tr("Print Document") : caption);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    std::unique_ptr<QTextDocument> copy(document ? document->clone() : new QTextDocument);
-    if (!document)
-        copy->setHtml(m_content);
-    m_document = copy.get();
-    print(m_printer);
-    m_document = nullptr;
+    renderOnce(copyOrContent(document), m_printer);
     return true;
 }
 

@@ -114,6 +114,10 @@ public slots:
 
 private:
     bool render(QPrinter *printer);
+    // Renders `document` as the current document, which it is only for this one render.
+    bool renderOnce(std::unique_ptr<QTextDocument> document, QPrinter *printer);
+    // A copy of `document`, or the content when there is none.
+    std::unique_ptr<QTextDocument> copyOrContent(const QTextDocument *document) const;
     // Runs the printer's page range with its copies, collation and page order, painting each
     // sheet with `paint`; false when painting could not start or the printer failed or aborted.
     bool paintSheets(QPrinter *printer, int pageCount, const std::function<void(QPainter *, int)> &paint);

@@ -90,6 +90,7 @@ private slots:
     void rowsLandWhereTheWholeDocumentPutsThem();
     void wrappedRowAtThePageEndMovesWhole();
     void rowTallerThanAPageGoesOnOverPages();
+    void bodyWithoutATableTagIsPrintedWhole();
     void exportWithDialogUsesAnExistingNameAtOnce();
     void exportWithDialogAddsTheSuffix();
     void printDialogTitleAndCancel_data();
@@ -475,6 +476,22 @@ void TestTextPrinter::rowTallerThanAPageGoesOnOverPages()
     }
     QCOMPARE(found, words(QStringLiteral("w"), 300).split(QLatin1Char(' ')));
     QVERIFY(text.contains(QStringLiteral("beside")) && text.contains(QStringLiteral("next")));
+}
+
+void TestTextPrinter::bodyWithoutATableTagIsPrintedWhole()
+{
+    SKIP_WITHOUT_POPPLER();
+    TextTable table;
+    table.tableTag = QStringLiteral("<p>");
+    table.titleRow = QStringLiteral("<b>Title</b>");
+    table.columnCount = 2;
+    table.cells = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"), QStringLiteral("four")};
+    TextPrinter printer;
+    const QString path = m_dir->filePath(QStringLiteral("notable.pdf"));
+    QVERIFY(printer.exportPdf(table, path));
+    const QString text = ExportReaders::pdfText(path).simplified();
+    QVERIFY2(text.contains(QStringLiteral("Title")) && text.contains(QStringLiteral("one two three four")),
+             qPrintable(text));
 }
 
 void TestTextPrinter::exportWithDialogUsesAnExistingNameAtOnce()
