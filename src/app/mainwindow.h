@@ -2,14 +2,17 @@
 
 #include "appversion.h"
 #include "audit/auditdocument.h"
+#include "audit/eventtexts.h"
 #include "link/devicelink.h"
 #include "update/updateserver.h"
+#include "view/auditfiledialog.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <QTranslator>
 
 #include <memory>
+#include <functional>
 
 class QAction;
 class QCloseEvent;
@@ -228,4 +231,8 @@ private:
     // The title for the audit shown: baseTitle(), " - " and the file name when there is one, and
     // the placeholder of the unsaved mark. Clears the mark.
     void setAuditTitle(const QString &fileName = QString());
+    // Asks where to export the event table and writes every row of it there with `write`, under
+    // the wait cursor; a failed write is reported (mainwindow_export.cpp).
+    void exportEvents(AuditFileDialog::Purpose purpose,
+                      const std::function<bool(const QString &, const QVector<audit::EventRowTexts> &)> &write);
 };
