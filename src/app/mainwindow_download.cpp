@@ -3,24 +3,18 @@
 
 #include "acquire/core/auditdownload.h"
 #include "acquire/core/securitycodeformat.h"
-#include "acquire/core/securitycodestore.h"
+#include "acquire/core/securitycodelookup.h"
 #include "acquire/downloadauditdialog.h"
 #include "acquire/selectlockdialog.h"
 
 namespace {
 
 // The codes for the worker, read on this thread because the credential store answers through
-// this thread's event loop. None when nothing is stored or the store cannot be reached; the
-// download then stops only if it needs them.
+// this thread's event loop: from the store, or from the codes file kept when there is none. None
+// when neither has them; the download then stops only if it needs them.
 std::optional<SecurityCodes> storedSecurityCodes()
 {
-    SecurityCodes codes;
-    QString error;
-    if (!securityCodeStore()->load(&codes, &error))
-        return std::nullopt;
-    std::optional<SecurityCodes> result(codes);
-    SecurityCodeFormat::wipe(&codes);
-    return result;
+    return lookUpSecurityCodes().codes;
 }
 
 } // namespace
@@ -50,30 +44,33 @@ void MainWindow::downloadAudit(int family)
     if (!checkInterface())
         return;
 
-    // The current audit is dropped only once the technician has chosen what replaces it.
+    // The technician chooses what replaces the current audit before being asked about it.
     int eventCount = 0;
     int target = 0;
     SelectLockDialog select(this, &eventCount, &target, family);
     prepareDialog(&select);
-    if (select.exec() != QDialog::Accepted)
+    if (select.exec() != QDialog::Accepted || !confirmDiscardUnsaved())
         return;
 
-    auditDocument.dallasImage.fill(0);
-    on_buttonNew_clicked();
-    auditDocument.fromDevice = true;
-
+    const DeviceLink *link = selectedInterface();
+    if (!link)
+        return;
     std::optional<SecurityCodes> codes = storedSecurityCodes();
-    DownloadAuditDialog dialog(this, selectedInterface(), auditDocument.deviceAudit.data(),
-                               auditDocument.deviceInfo.data(), quint8(target), eventCount, family, codes);
+    DownloadAuditDialog dialog(this, *link, quint8(target), eventCount, family, codes);
     if (codes)
         SecurityCodeFormat::wipe(&*codes);
     prepareDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
 
+    std::unique_ptr<AuditDocument> fresh = freshDocument();
+    fresh->fromDevice = true;
+    dialog.result().copyInto(*fresh);
+    replaceAudit(std::move(*fresh));
     decodeDeviceInfo(target);
     decodeDeviceEvents(target);
     mergeEvents();
     refineEvents();
     fillEventTable();
+    setWindowModified(true);
 }

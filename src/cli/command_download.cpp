@@ -2,7 +2,7 @@
 #include "devicecommand.h"
 
 #include "acquire/core/auditdownload.h"
-#include "acquire/core/securitycodeformat.h"
+#include "acquire/core/securitycodelookup.h"
 #include "audit/auditdocument.h"
 #include "audit/auditfile.h"
 #include "audit/deviceevents.h"
@@ -11,10 +11,10 @@
 #include "audit/infopage.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -68,9 +68,15 @@ int runDownload(const QStringList &arguments, CliContext &context)
             return usageError(context.err, QStringLiteral("--count needs a number of events, 0 for all"));
     }
 
-    std::optional<SecurityCodes> codes;
-    if (!DeviceCommand::loadCodes(options.value(DeviceCommand::codesFileOption()), &codes, context.err))
+    const QString outputFile = arguments.at(0);
+    if (!DeviceCommand::checkOutput(outputFile, context.err))
         return kExitRejected;
+
+    SecurityCodeLookup codes = lookUpSecurityCodes(options.value(DeviceCommand::codesFileOption()));
+    if (codes.namedFileRefused) {
+        context.err << codes.problem << '\n';
+        return kExitRejected;
+    }
 
     DeviceLinkList links;
     DeviceLink *link = DeviceCommand::chooseInterface(links, options.value(DeviceCommand::interfaceOption()),
@@ -78,29 +84,36 @@ int runDownload(const QStringList &arguments, CliContext &context)
     if (!link)
         return kExitRejected;
 
-    auto document = std::make_unique<AuditDocument>();
-    document->fromDevice = true;
+    DeviceCommand::TerminalReport report(context.err);
     bool done = false;
     bool cancelled = false;
+    AuditDownloadResult result;
     {
         DeviceCommand::InterruptAsCancel interrupt;
-        DeviceCommand::TerminalReport report(context.err);
-        AuditDownload download(link, document->deviceAudit.data(), document->deviceInfo.data(), target, count,
-                               family, codes ? &*codes : nullptr, interrupt.stopFlag(), &report);
-        if (codes)
-            SecurityCodeFormat::wipe(&*codes);
+        AuditDownload download(link, target, count, family, codes.codes ? &*codes.codes : nullptr,
+                               interrupt.stopFlag(), &report);
+        if (!codes.problem.isEmpty())
+            download.setMissingCodesMessage(codes.problem + QStringLiteral("; give the codes with --codes-file"));
+        codes.wipe();
         done = download.run();
+        if (done)
+            result = download.takeResult();
         cancelled = interrupt.cancelled();
     }
     if (!done) {
         if (cancelled)
-            context.err << "Cancelled\n";
+            report.printLine(QStringLiteral("Cancelled"));
         return kExitRejected;
     }
-    if (!AuditFile::writeFile(arguments.at(0), auditFileBytes(*document, target, context))) {
-        context.err << QCoreApplication::translate("MainWindow", "Unable to save file") << '\n';
+    auto document = std::make_unique<AuditDocument>();
+    document->fromDevice = true;
+    result.copyInto(*document);
+    QString writeError;
+    if (!AuditFile::writeFile(outputFile, auditFileBytes(*document, target, context), &writeError)) {
+        report.printLine(DeviceCommand::unableToSave(writeError));
         return kExitRejected;
     }
+    report.flushResults();
     return kExitRead;
 }
 
@@ -109,12 +122,17 @@ const CliCommandRegistration registration({
     QStringLiteral("--family F --target T [--count N] [--interface I] [--codes-file FILE] OUT.aud"),
     1,
     QStringLiteral("downloads the audit of the keypad or of one lock through the interface box and\n"
-                   "writes it as OUT.aud, as the window's Save does after a download.\n"
+                   "writes it as OUT.aud, as the window's Save does after a download. The folder\n"
+                   "of OUT.aud must exist and be writable before the device is contacted.\n"
                    "F: ostrel, pavora, kelvra or kelvra2; T: keypad or 1 to 5; N: events, 0 (the\n"
                    "default) for all; I: position or name of the interface (default: the first).\n"
-                   "The security codes come from the credential store or, without one, from FILE\n"
-                   "(lines access=, ostrel=, other=; readable by its owner only). Progress and\n"
-                   "messages go to stderr; Ctrl-C cancels; nothing is written unless it ends Done."),
+                   "The security codes come from FILE when it is given (lines access=, ostrel=,\n"
+                   "other=; a regular file of your own that only you may read, no symbolic link),\n"
+                   "else from the credential store, else from the codes file the window keeps in\n"
+                   "your configuration folder (Quorvane/HalvexAudit/securitycodes). Progress and\n"
+                   "messages go to stderr; Done is printed once OUT.aud is written. Ctrl-C\n"
+                   "cancels after the exchange in progress, a second Ctrl-C ends at once; nothing\n"
+                   "is written unless the download ends Done."),
     runDownload,
     {QCommandLineOption(kFamilyOption, QString(), QStringLiteral("F")),
      QCommandLineOption(kTargetOption, QString(), QStringLiteral("T")),

@@ -1,17 +1,15 @@
 #include "clicommand.h"
 #include "devicecommand.h"
 
-#include "acquire/core/securitycodeformat.h"
+#include "acquire/core/securitycodelookup.h"
 #include "acquire/core/timelockdownload.h"
 #include "audit/auditdocument.h"
 #include "audit/auditfile.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QTextStream>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -29,41 +27,42 @@ int runTimeLocks(const QStringList &arguments, CliContext &context)
 {
     const QCommandLineParser &options = *context.parser;
     const QString output = arguments.at(0);
-    if (!DeviceCommand::canWriteOutput(output, context.err))
+    if (!DeviceCommand::checkOutput(output, context.err))
         return kExitRejected;
-    std::optional<SecurityCodes> codes;
-    if (!DeviceCommand::loadCodes(options.value(DeviceCommand::codesFileOption()), &codes, context.err))
+    SecurityCodeLookup codes = lookUpSecurityCodes(options.value(DeviceCommand::codesFileOption()));
+    if (codes.namedFileRefused) {
+        context.err << codes.problem << '\n';
         return kExitRejected;
+    }
     DeviceLinkList links;
     DeviceLink *link = DeviceCommand::chooseInterface(links, options.value(DeviceCommand::interfaceOption()),
                                                       context.err);
-    if (!link) {
-        if (codes)
-            SecurityCodeFormat::wipe(&*codes);
+    if (!link)
         return kExitRejected;
-    }
 
-    DeviceCommand::TerminalReport report(context.err, true);
+    DeviceCommand::TerminalReport report(context.err);
     TimeLockDownload::Result result;
     bool cancelled = false;
     {
         DeviceCommand::InterruptAsCancel interrupt;
-        TimeLockDownload download(link, codes ? &*codes : nullptr, interrupt.stopFlag(), &report);
-        if (codes)
-            SecurityCodeFormat::wipe(&*codes);
+        TimeLockDownload download(link, codes.codes ? &*codes.codes : nullptr, interrupt.stopFlag(), &report);
+        if (!codes.problem.isEmpty())
+            download.setMissingCodesMessage(codes.problem + QStringLiteral("; give the codes with --codes-file"));
+        codes.wipe();
         result = download.run();
         cancelled = interrupt.cancelled();
     }
     if (!result.done) {
         if (cancelled)
-            context.err << "Cancelled\n";
+            report.printLine(QStringLiteral("Cancelled"));
         return kExitRejected;
     }
-    if (!AuditFile::writeFile(output, timeLockFileBytes(result.configuration))) {
-        context.err << QCoreApplication::translate("MainWindow", "Unable to save file") << '\n';
+    QString writeError;
+    if (!AuditFile::writeFile(output, timeLockFileBytes(result.configuration), &writeError)) {
+        report.printLine(DeviceCommand::unableToSave(writeError));
         return kExitRejected;
     }
-    report.releaseInformation();
+    report.flushResults();
     return kExitRead;
 }
 
@@ -74,9 +73,9 @@ const CliCommandRegistration registration({
     QStringLiteral("downloads the keypad's time-lock configuration (weekly time locks, closing\n"
                    "and opening periods, daylight saving time) through the interface box and\n"
                    "writes it as OUT.aud, a device audit without events; `timelock OUT.aud T1`\n"
-                   "and the other tables then print it. I and FILE as for download. Progress\n"
-                   "and messages go to stderr; Ctrl-C cancels; nothing is written unless it ends\n"
-                   "Done."),
+                   "and the other tables then print it. I, FILE and the codes as for download.\n"
+                   "Progress and messages go to stderr; Done is printed once OUT.aud is written;\n"
+                   "Ctrl-C cancels; nothing is written unless the download ends Done."),
     runTimeLocks,
     {DeviceCommand::interfaceOption(), DeviceCommand::codesFileOption()}});
 

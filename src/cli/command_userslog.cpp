@@ -26,18 +26,18 @@ int runUsersLog(const QStringList &, CliContext &context)
     if (!link)
         return kExitRejected;
 
+    DeviceCommand::TerminalReport report(context.err);
     UsersLogDownload::Result result;
     bool cancelled = false;
     {
         DeviceCommand::InterruptAsCancel interrupt;
-        DeviceCommand::TerminalReport report(context.err);
         UsersLogDownload download(link, quint8(lock), interrupt.stopFlag(), &report);
         result = download.run();
         cancelled = interrupt.cancelled();
     }
     if (!result.done) {
         if (cancelled)
-            context.err << "Cancelled\n";
+            report.printLine(QStringLiteral("Cancelled"));
         return kExitRejected;
     }
     audit::DisplayOptions display;

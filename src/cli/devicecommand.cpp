@@ -1,18 +1,20 @@
 #include "devicecommand.h"
 
-#include "codesfile.h"
-
-#include "acquire/core/securitycodeformat.h"
-#include "acquire/core/securitycodestore.h"
 #include "link/linktransport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
 #include <csignal>
+#include <cstdio>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#else
+#include <io.h>
+#endif
 
 namespace DeviceCommand {
 
@@ -20,10 +22,39 @@ namespace {
 
 std::atomic<bool> cancelRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+constexpr int kInterruptedStatus = 128 + SIGINT;
 
 extern "C" void requestCancel(int)
 {
-    cancelRequested = true;
+    if (cancelRequested.exchange(true)) {
+        static const char kLine[] = "\nInterrupted\n";
+        // Only what is safe in a signal handler: a raw write and _exit.
+        [[maybe_unused]] const auto written = ::write(2, kLine, sizeof kLine - 1);
+        ::_exit(kInterruptedStatus);
+    }
+}
+
+bool isTerminal(FILE *stream)
+{
+    return ::isatty(::fileno(stream));
+}
+
+bool outputCanBeWritten(const QString &fileName, QString *error)
+{
+    const QFileInfo file(fileName);
+    const QFileInfo folder(file.absolutePath());
+    const QString folderName = QDir::toNativeSeparators(folder.filePath());
+    if (!folder.exists() || !folder.isDir())
+        *error = QStringLiteral("the folder %1 does not exist").arg(folderName);
+    else if (!folder.isWritable())
+        *error = QStringLiteral("the folder %1 is not writable").arg(folderName);
+    else if (file.exists() && !file.isFile())
+        *error = QStringLiteral("%1 exists and is not a regular file").arg(QDir::toNativeSeparators(fileName));
+    else if (file.exists() && !file.isWritable())
+        *error = QStringLiteral("%1 is not writable").arg(QDir::toNativeSeparators(fileName));
+    else
+        return true;
+    return false;
 }
 
 } // namespace
@@ -61,24 +92,18 @@ DeviceLink *chooseInterface(DeviceLinkList &links, const QString &wanted, QTextS
     return nullptr;
 }
 
-bool loadCodes(const QString &codesFile, std::optional<SecurityCodes> *codes, QTextStream &err)
+QString unableToSave(const QString &reason)
 {
-    SecurityCodes loaded;
+    return QCoreApplication::translate("MainWindow", "Unable to save file") + QStringLiteral(": ") + reason;
+}
+
+bool checkOutput(const QString &fileName, QTextStream &err)
+{
     QString error;
-    if (securityCodeStore()->load(&loaded, &error)) {
-        *codes = loaded;
-        SecurityCodeFormat::wipe(&loaded);
+    if (outputCanBeWritten(fileName, &error))
         return true;
-    }
-    if (codesFile.isEmpty())
-        return true;
-    if (!CodesFile::read(codesFile, &loaded, &error)) {
-        err << error << '\n';
-        return false;
-    }
-    *codes = loaded;
-    SecurityCodeFormat::wipe(&loaded);
-    return true;
+    err << unableToSave(error) << '\n';
+    return false;
 }
 
 InterruptAsCancel::InterruptAsCancel()
@@ -102,29 +127,7 @@ bool InterruptAsCancel::cancelled() const
     return cancelRequested;
 }
 
-bool canWriteOutput(const QString &fileName, QTextStream &err)
-{
-    const QFileInfo file(fileName);
-    const QFileInfo folder(file.absolutePath());
-    QString problem;
-    if (!folder.isDir())
-        problem = QStringLiteral("the folder %1 does not exist").arg(folder.filePath());
-    else if (!folder.isWritable())
-        problem = QStringLiteral("the folder %1 is not writable").arg(folder.filePath());
-    else if (file.isDir())
-        problem = QStringLiteral("%1 is a folder").arg(fileName);
-    if (problem.isEmpty())
-        return true;
-    err << QStringLiteral("cannot write %1: %2").arg(fileName, problem) << '\n';
-    return false;
-}
-
-TerminalReport::TerminalReport(QTextStream &err, bool holdInformation)
-    : m_err(err)
-    , m_terminal(isatty(STDERR_FILENO))
-    , m_holdInformation(holdInformation)
-{
-}
+TerminalReport::TerminalReport(QTextStream &err) : m_err(err), m_terminal(isTerminal(stderr)) {}
 
 TerminalReport::~TerminalReport()
 {
@@ -163,17 +166,21 @@ void TerminalReport::errorCritical(const QString &message)
 
 void TerminalReport::errorInformation(const QString &message)
 {
-    if (m_holdInformation)
-        m_heldInformation << message;
-    else
-        printLine(message);
+    m_results << message;
 }
 
-void TerminalReport::releaseInformation()
+void TerminalReport::flushResults()
 {
-    for (const QString &message : qAsConst(m_heldInformation))
+    for (const QString &message : qAsConst(m_results))
         printLine(message);
-    m_heldInformation.clear();
+    m_results.clear();
+}
+
+void TerminalReport::printLine(const QString &message)
+{
+    endLine();
+    m_err << message << '\n';
+    m_err.flush();
 }
 
 void TerminalReport::show()
@@ -195,13 +202,6 @@ void TerminalReport::endLine()
     if (m_lineOpen)
         m_err << '\n';
     m_lineOpen = false;
-    m_err.flush();
-}
-
-void TerminalReport::printLine(const QString &message)
-{
-    endLine();
-    m_err << message << '\n';
     m_err.flush();
 }
 

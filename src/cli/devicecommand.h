@@ -2,19 +2,18 @@
 
 #include "acquire/core/operationreport.h"
 #include "link/devicelink.h"
-#include "link/securitycodes.h"
 
 #include <QCommandLineOption>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
-#include <optional>
 
 class QTextStream;
 
 // What the commands that talk to the interface box share: the interface chosen with
-// --interface, the security codes, the reports on standard error and Ctrl-C as Cancel.
+// --interface, the check of the output before the device is contacted, the reports on standard
+// error and Ctrl-C as Cancel.
 namespace DeviceCommand {
 
 QCommandLineOption interfaceOption();
@@ -25,12 +24,18 @@ QCommandLineOption codesFileOption();
 // none.
 DeviceLink *chooseInterface(DeviceLinkList &links, const QString &wanted, QTextStream &err);
 
-// The codes from the credential store, or else from the codes file; none when neither has them.
-// False when a codes file was named and refused (the reason went to err).
-bool loadCodes(const QString &codesFile, std::optional<SecurityCodes> *codes, QTextStream &err);
+// Checked before the device is contacted, so that a long download is not lost for a folder that
+// does not exist or cannot be written: false, with "Unable to save file" and the reason on err,
+// when fileName cannot be created or replaced. The file itself is replaced through a new file
+// beside it.
+bool checkOutput(const QString &fileName, QTextStream &err);
+
+// "Unable to save file" and the reason, in the current language.
+QString unableToSave(const QString &reason);
 
 // Ctrl-C does what Cancel does in the window while an object of this class lives: the operation
-// stops at its next check. The previous handler comes back when it is destroyed.
+// stops after the exchange in progress. A second Ctrl-C ends the program at once, as a technician
+// who does not want to wait expects. The previous handler comes back when it is destroyed.
 class InterruptAsCancel
 {
 public:
@@ -47,21 +52,14 @@ private:
     void (*m_previous)(int);
 };
 
-// True when a file named fileName can be created or replaced; otherwise false with the reason on
-// err. Checked before the device is contacted, so that a download is not made in vain.
-bool canWriteOutput(const QString &fileName, QTextStream &err);
-
 // The operation's reports on stderr: on a terminal one line that updates itself, elsewhere a
-// line per new text and per percent of the way.
+// line per new text and per percent of the way. Results ("Done") wait for flushResults(), so
+// that a command that still has to write what it read says Done only once it has.
 class TerminalReport : public OperationReport
 {
 public:
-    // holdInformation: information messages ("Done") wait for releaseInformation(), so that a
-    // command that still has to write its result says Done only once it has.
-    explicit TerminalReport(QTextStream &err, bool holdInformation = false);
+    explicit TerminalReport(QTextStream &err);
     ~TerminalReport() override;
-
-    void releaseInformation();
 
     void setProgress(bool determinate) override;
     void updateProgress(int percent) override;
@@ -69,19 +67,21 @@ public:
     void errorCritical(const QString &message) override;
     void errorInformation(const QString &message) override;
 
+    void flushResults();
+    // A line of its own, below a progress line that may still be open.
+    void printLine(const QString &message);
+
 private:
     void show();
     void endLine();
-    void printLine(const QString &message);
 
     QTextStream &m_err;
     bool m_terminal;
-    bool m_holdInformation;
-    QStringList m_heldInformation;
     bool m_determinate = false;
     bool m_lineOpen = false;
     int m_percent = -1;
     QString m_text;
+    QStringList m_results;
 };
 
 } // namespace DeviceCommand

@@ -6,12 +6,14 @@
 
 #include "sim/simbuilder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtTest>
 
 struct CliRun
 {
@@ -31,11 +33,15 @@ public:
         m_environment.insert("HALVEX_SIM_CONFIG", m_config);
         m_environment.remove("DBUS_SESSION_BUS_ADDRESS");
         m_environment.remove("DISPLAY");
+        // The configuration folder, where the window keeps a codes file when there is no store.
+        m_environment.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
     }
 
     bool isValid() const { return m_dir.isValid(); }
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
     const QProcessEnvironment &environment() const { return m_environment; }
+    // The codes file the window keeps in the configuration folder.
+    QString configCodesFile() const { return m_dir.filePath("config/Quorvane/HalvexAudit/securitycodes"); }
 
     // The installation the next runs play (format in sim/README.md).
     bool useInstallation(const QJsonObject &description) const
@@ -45,16 +51,20 @@ public:
                && file.write(QJsonDocument(description).toJson()) > 0;
     }
 
-    // A codes file holding the simulator's codes, with the given permissions.
-    QString writeCodesFile(QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner) const
+    // A codes file holding the simulator's codes (or another access code), with the given
+    // permissions; in the test's folder unless named.
+    QString writeCodesFile(QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner,
+                           const QString &fileName = QString(),
+                           const QByteArray &access = SimSecrets().accessCode) const
     {
         const SimSecrets secrets;
-        const QString name = m_dir.filePath("codes");
+        const QString name = fileName.isEmpty() ? m_dir.filePath("codes") : fileName;
         QFile::remove(name);
+        QDir().mkpath(QFileInfo(name).absolutePath());
         QFile file(name);
         if (!file.open(QIODevice::WriteOnly))
             return QString();
-        file.write("# interface and keypad codes\naccess=" + secrets.accessCode.toHex() + "\nostrel="
+        file.write("# interface and keypad codes\naccess=" + access.toHex() + "\nostrel="
                    + secrets.ostrelCode.toHex() + "\nother=" + secrets.otherCode.toHex() + "\n");
         file.close();
         file.setPermissions(permissions);
@@ -73,6 +83,15 @@ public:
         result.out = QString::fromUtf8(process.readAllStandardOutput());
         result.err = QString::fromUtf8(process.readAllStandardError());
         return result;
+    }
+
+    // Starts the program and waits until its messages contain text; err receives them so far.
+    void startUntil(QProcess &process, const QStringList &arguments, const QString &text, QString *err) const
+    {
+        process.setProcessEnvironment(m_environment);
+        process.start(QStringLiteral(HALVEX_CLI_PATH), arguments);
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT((*err += QString::fromUtf8(process.readAllStandardError())).contains(text), 30000);
     }
 
 private:

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The installation the drop-in bridge library plays: an Ostrel keypad of firmware 3 and an Ostrel
@@ -53,11 +55,29 @@ private slots:
     void wrongOptions_data();
     void wrongOptions();
     void interruptCancels();
+    void secondInterruptEndsAtOnce();
+    void outputIsCheckedBeforeTheDevice_data();
+    void outputIsCheckedBeforeTheDevice();
+    void doneOnlyOnceTheFileIsWritten();
+    void codesFileOfTheConfigurationFolder();
+    void namedCodesFileComesFirst();
+    void codesFileMustBeAPlainFileOfItsOwn_data();
+    void codesFileMustBeAPlainFileOfItsOwn();
 
 private:
     void useInstallation(const QJsonObject &description) { QVERIFY(m_cli.useInstallation(description)); }
-    QString writeCodesFile(QFile::Permissions permissions) { return m_cli.writeCodesFile(permissions); }
+    QString writeCodesFile(QFile::Permissions permissions, const QString &name = QString(),
+                           const QByteArray &access = SimSecrets().accessCode)
+    {
+        return m_cli.writeCodesFile(permissions, name, access);
+    }
+    QString configCodesFile() const { return m_cli.configCodesFile(); }
     CliRun run(const QStringList &arguments) { return m_cli.run(QStringList{"download"} + arguments); }
+    // Starts a download and waits until its messages contain text; err receives them so far.
+    void startUntil(QProcess &process, const QStringList &arguments, const QString &text, QString *err)
+    {
+        m_cli.startUntil(process, QStringList{"download"} + arguments, text, err);
+    }
 
     SimulatedCli m_cli;
 };
@@ -122,7 +142,11 @@ void TestCliDownload::missingCodesEndTheSecureRead()
     const QString out = m_cli.filePath("nocodes.aud");
     const CliRun result = run({"--family", "pavora", "--target", "keypad", out});
     QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.err.contains("Interface codes are not set"), qPrintable(result.err));
+    // This machine has no credential store: that is what the technician is told, and where else the
+    // codes may come from.
+    QVERIFY2(result.err.contains("The credential store cannot be reached or is locked"), qPrintable(result.err));
+    QVERIFY2(result.err.contains("--codes-file"), qPrintable(result.err));
+    QVERIFY(!result.err.contains("Interface codes are not set"));
     QVERIFY(!QFile::exists(out));
 }
 
@@ -179,12 +203,8 @@ void TestCliDownload::interruptCancels()
     useInstallation(installation(2000, 10, QStringLiteral("0x15"), 1.0));
     const QString out = m_cli.filePath("interrupted.aud");
     QProcess process;
-    process.setProcessEnvironment(m_cli.environment());
-    process.start(QStringLiteral(HALVEX_CLI_PATH), {"download", "--family", "ostrel", "--target", "1", out});
-    QVERIFY(process.waitForStarted());
     QString err;
-    QTRY_VERIFY_WITH_TIMEOUT((err += QString::fromUtf8(process.readAllStandardError())).contains("Downloading audit... 1%"),
-                             30000);
+    startUntil(process, {"--family", "ostrel", "--target", "1", out}, "Downloading audit... 1%", &err);
     ::kill(pid_t(process.processId()), SIGINT);
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -192,6 +212,154 @@ void TestCliDownload::interruptCancels()
     err += QString::fromUtf8(process.readAllStandardError());
     QVERIFY2(err.contains("Cancelled"), qPrintable(err));
     QVERIFY(!QFile::exists(out));
+}
+
+// A second Ctrl-C does not wait for the exchange in progress: the program ends at once. Here the
+// lock never answers its first-event requests, so every attempt waits for its time-out.
+void TestCliDownload::secondInterruptEndsAtOnce()
+{
+    QJsonObject description = installation(40, 10);
+    description.insert("faults", QJsonArray{QJsonObject{{"kind", "dropReply"}, {"target", 1}, {"nth", 3}, {"count", 100}}});
+    useInstallation(description);
+    const QString out = m_cli.filePath("twice.aud");
+    QProcess process;
+    QString err;
+    // 4 of 15 steps: the first event is being asked for.
+    startUntil(process, {"--family", "ostrel", "--target", "1", "--count", "10", out}, "Downloading audit... 26%", &err);
+    ::kill(pid_t(process.processId()), SIGINT);
+    QTest::qWait(50);
+    ::kill(pid_t(process.processId()), SIGINT);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 130);
+    err += QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.contains("Interrupted"), qPrintable(err));
+    QVERIFY(!QFile::exists(out));
+}
+
+void TestCliDownload::outputIsCheckedBeforeTheDevice_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "missing/folder/out.aud" << "does not exist";
+    QTest::newRow("a folder") << "." << "is not a regular file";
+}
+
+// Nothing answers on this installation, so a download that went ahead would end in "No answer";
+// the output is refused first.
+void TestCliDownload::outputIsCheckedBeforeTheDevice()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, reason);
+    QJsonObject description = installation(4, 4);
+    description.remove("keypad");
+    description.remove("locks");
+    useInstallation(description);
+    const CliRun result = run({"--family", "ostrel", "--target", "1", m_cli.filePath(output)});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("Unable to save file") && result.err.contains(reason), qPrintable(result.err));
+    QVERIFY(!result.err.contains("Downloading"));
+    QVERIFY(!result.err.contains("No answer"));
+}
+
+// The folder goes away while the download runs: the file cannot be written, the reason is given,
+// and "Done" is never printed.
+void TestCliDownload::doneOnlyOnceTheFileIsWritten()
+{
+    useInstallation(installation(200, 10, QStringLiteral("0x15"), 1.0));
+    const QString folder = m_cli.filePath("vanishing");
+    QVERIFY(QDir().mkpath(folder));
+    const QString out = folder + "/late.aud";
+    QProcess process;
+    QString err;
+    startUntil(process, {"--family", "ostrel", "--target", "1", out}, "Downloading audit... 1%", &err);
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(process.waitForFinished(120000));
+    err += QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains("Unable to save file: "), qPrintable(err));
+    QVERIFY2(!err.contains("Done"), qPrintable(err));
+    QVERIFY(!QFile::exists(out));
+}
+
+// Without a credential store, the codes file the window keeps in the configuration folder serves
+// the command line too.
+void TestCliDownload::codesFileOfTheConfigurationFolder()
+{
+    useInstallation(installation(0, 6, QStringLiteral("0xE1")));
+    QVERIFY(!writeCodesFile(QFile::ReadOwner | QFile::WriteOwner, configCodesFile()).isEmpty());
+    const QString out = m_cli.filePath("config-codes.aud");
+    const CliRun result = run({"--family", "pavora", "--target", "keypad", out});
+    QFile::remove(configCodesFile());
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.contains("Done"), qPrintable(result.err));
+}
+
+// A codes file named on the command line is used as it is, whatever else holds codes.
+void TestCliDownload::namedCodesFileComesFirst()
+{
+    useInstallation(installation(0, 6, QStringLiteral("0xE1")));
+    QVERIFY(!writeCodesFile(QFile::ReadOwner | QFile::WriteOwner, configCodesFile(), QByteArray::fromHex("00000000"))
+                 .isEmpty());
+    const QString named = writeCodesFile(QFile::ReadOwner | QFile::WriteOwner);
+    const QString out = m_cli.filePath("named-codes.aud");
+    CliRun result = run({"--family", "pavora", "--target", "keypad", "--codes-file", named, out});
+    QCOMPARE(result.exitCode, 0);
+    // Without the named file, the wrong codes of the configuration folder are refused by the box.
+    result = run({"--family", "pavora", "--target", "keypad", m_cli.filePath("wrong-codes.aud")});
+    QFile::remove(configCodesFile());
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("No answer from keypad"), qPrintable(result.err));
+}
+
+void TestCliDownload::codesFileMustBeAPlainFileOfItsOwn_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("symbolic link") << "link" << "symbolic link";
+    QTest::newRow("FIFO") << "fifo" << "not a regular file";
+    QTest::newRow("folder") << "folder" << "not a regular file";
+    QTest::newRow("larger than 4 KiB") << "large" << "larger than 4 KiB";
+    QTest::newRow("group may write") << "group" << "others may read or change it";
+    QTest::newRow("missing") << "missing" << "not found";
+}
+
+// The named codes file is refused, before the device is contacted, unless it is a regular file
+// of its own that only its owner may use; a FIFO must not block the program.
+void TestCliDownload::codesFileMustBeAPlainFileOfItsOwn()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    useInstallation(installation(0, 6, QStringLiteral("0xE1")));
+    const QString good = writeCodesFile(QFile::ReadOwner | QFile::WriteOwner);
+    const QString name = m_cli.filePath("refused-codes");
+    QFile::remove(name);
+    QDir(name).removeRecursively();
+    if (kind == "link") {
+        QVERIFY(QFile::link(good, name));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(name));
+    } else if (kind == "large") {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QFile source(good);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        file.write(source.readAll() + QByteArray(4096, '#') + "\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    } else if (kind == "group") {
+        QVERIFY(QFile::copy(good, name));
+        QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner | QFile::WriteGroup));
+    }
+    const CliRun result = run({"--family", "pavora", "--target", "keypad", "--codes-file", name,
+                            m_cli.filePath("refused.aud")});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains(reason), qPrintable(result.err));
+    QVERIFY(!result.err.contains("Downloading"));
+    QFile::remove(name);
+    QDir(name).removeRecursively();
 }
 
 QTEST_GUILESS_MAIN(TestCliDownload)

@@ -2,6 +2,7 @@
 
 #include "operationreport.h"
 #include "securitycodeformat.h"
+#include "stopflagonlink.h"
 
 #include "link/linktransport.h"
 #include "link/lockbus.h"
@@ -34,7 +35,6 @@ constexpr quint8 kWrapKeyEcho = 0xA2;
 constexpr int kWrapKeyStart = 3;
 constexpr quint8 kSecureReadEcho = 0xB4;
 constexpr int kSecureDataStart = 7;
-constexpr quint8 kPlainReadEcho = 0xBC;
 constexpr int kPlainDataStart = 3;
 constexpr int kEchoByte = 2;
 
@@ -148,16 +148,24 @@ QString TimeLockDownload::text(const char *message) const
     return QCoreApplication::translate(kContext, message);
 }
 
+// A command cut short by Cancel fails like a silent keypad; the run then ends without a message.
 void TimeLockDownload::fail(const char *message)
 {
+    fail(text(message));
+}
+
+void TimeLockDownload::fail(const QString &message)
+{
     closeLink(*m_link);
-    m_report->errorCritical(text(message));
+    if (!m_stop->load())
+        m_report->errorCritical(message);
 }
 
 TimeLockDownload::Result TimeLockDownload::run()
 {
     m_result = Result();
     m_progressStep = 0;
+    const StopFlagOnLink stopOnLink(m_link, m_stop);
     if (!contact())
         return m_result;
     m_plan = planFor(m_result.familyCode, m_result.firmwareMajor, m_result.firmwareMinor);
@@ -198,6 +206,8 @@ bool TimeLockDownload::contact()
             }
         }
         closeLink(*m_link);
+        if (m_stop->load())
+            return false;
     }
     m_report->errorCritical(text(kNoAnswerKeypad));
     return false;
@@ -232,7 +242,10 @@ bool TimeLockDownload::progressStep()
 bool TimeLockDownload::readWrapped()
 {
     if (!m_codes) {
-        fail(kCodesNotSet);
+        if (m_missingCodesMessage.isEmpty())
+            fail(kCodesNotSet);
+        else
+            fail(m_missingCodesMessage);
         return false;
     }
     if (!readWrapKeyOfKeypad())
@@ -355,8 +368,8 @@ bool TimeLockDownload::readPlainPiece(quint16 area, quint16 offset, quint8 count
         fail(kNoAnswerKeypad);
         return false;
     }
-    if (reply[0] != (KEYPAD_ADDRESS | kReplyAddressFlag) || reply[kEchoByte] != kPlainReadEcho
-        || length < kPlainDataStart + count) {
+    // readMemory hands back its last reply even when it refused it.
+    if (!isKeypadMemoryReply(reply, length) || length < kPlainDataStart + count) {
         fail(kCommunicationError);
         return false;
     }

@@ -4,6 +4,7 @@
 #include "link/devicelink.h"
 #include "link/securitycodes.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <atomic>
@@ -54,6 +55,10 @@ public:
                      OperationReport *report);
     ~TimeLockDownload();
 
+    // What to say instead of "Interface codes are not set" when the codes are missing for a known
+    // reason (a credential store that cannot be reached, for one).
+    void setMissingCodesMessage(const QString &message) { m_missingCodesMessage = message; }
+
     // Runs the whole download. Every failure has been reported (or the run was cancelled) when
     // the result is not done. The link is closed in every case.
     Result run();
@@ -68,12 +73,14 @@ private:
     bool readPlainPiece(quint16 area, quint16 offset, quint8 count, quint8 *destination);
     bool progressStep();
     void fail(const char *message);
+    void fail(const QString &message);
     QString text(const char *message) const;
 
     DeviceLink *m_link;
     std::optional<SecurityCodes> m_codes;
     const std::atomic<bool> *m_stop;
     OperationReport *m_report;
+    QString m_missingCodesMessage;
 
     Result m_result;
     Plan m_plan;

@@ -1,6 +1,7 @@
 #include "userslogdownload.h"
 
 #include "operationreport.h"
+#include "stopflagonlink.h"
 
 #include "link/linktransport.h"
 #include "link/lockbus.h"
@@ -24,11 +25,8 @@ constexpr int kReplyCapacity = 512;
 constexpr int kStatusCharactersStart = 55;
 constexpr int kInfoReplyMinimum = kStatusCharactersStart + audit::kUsersLogEntries;
 
-constexpr int kStatusByte = 1;
+constexpr int kStatusByte = BusReplyStatus::kByte;
 constexpr int kErrorCodeByte = 2;
-constexpr quint8 kErrorStatus = 0x16;
-constexpr quint8 kUnsupportedCommand = 0x8A;
-constexpr quint8 kNoDataStatus = 0x80;
 // An entry's data: year - 2000, month, day, hour, minute, second, status, installer.
 constexpr int kEntryDataStart = 2;
 constexpr int kEntryDataSize = 8;
@@ -72,10 +70,12 @@ QString UsersLogDownload::text(const char *message) const
     return QCoreApplication::translate(kContext, message);
 }
 
+// A command cut short by Cancel fails like a silent lock; the run then ends without a message.
 void UsersLogDownload::fail(const char *message)
 {
     closeLink(*m_link);
-    m_report->errorCritical(text(message));
+    if (!m_stop->load())
+        m_report->errorCritical(text(message));
 }
 
 bool UsersLogDownload::stopRequested()
@@ -89,6 +89,7 @@ bool UsersLogDownload::stopRequested()
 UsersLogDownload::Result UsersLogDownload::run()
 {
     m_result = Result();
+    const StopFlagOnLink stopOnLink(m_link, m_stop);
     if (!contact() || !readUserKinds())
         return m_result;
     m_report->setProgress(true);
@@ -119,6 +120,8 @@ bool UsersLogDownload::contact()
             m_report->errorCritical(text(kUnableToOpen));
             return false;
         case Ping::Silent:
+            if (stopRequested())
+                return false;
             break;
         }
     }
@@ -162,18 +165,19 @@ bool UsersLogDownload::readEntry(int index)
         fail(kNoAnswerLock);
         return false;
     }
-    if (length > kErrorCodeByte && reply[kStatusByte] == kErrorStatus && reply[kErrorCodeByte] == kUnsupportedCommand) {
+    if (length > kErrorCodeByte && reply[kStatusByte] == BusReplyStatus::Error
+        && reply[kErrorCodeByte] == kUnsupportedCommandError) {
         fail(kNotCompatible);
         return false;
     }
     quint8 *entry = m_result.usersLog.data() + index * audit::kUsersLogEntrySize;
-    if (length > kStatusByte && reply[kStatusByte] == kNoDataStatus) {
+    if (length > kStatusByte && reply[kStatusByte] == BusReplyStatus::NoData) {
         entry[audit::UsersLogStatus] = installedBySetup(m_kinds[index]) ? audit::kUsersLogBySetup
                                                                         : audit::kUsersLogNoLog;
         return true;
     }
     // Any other error, or a reply too short for the eight data bytes, is not an entry.
-    if (reply[kStatusByte] == kErrorStatus || length < kEntryDataStart + kEntryDataSize) {
+    if (reply[kStatusByte] == BusReplyStatus::Error || length < kEntryDataStart + kEntryDataSize) {
         fail(kNoAnswerLock);
         return false;
     }
