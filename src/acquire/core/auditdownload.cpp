@@ -142,27 +142,11 @@ void AuditDownload::setMissingCodesMessage(const QString &message)
     m_missingCodesMessage = message;
 }
 
-namespace {
-// Lends the download's stop flag to the link for the length of a run, so that the commands stop
-// between their attempts too.
-class StopFlagOnLink
-{
-public:
-    StopFlagOnLink(DeviceLink *link, const std::atomic<bool> *stop) : m_link(link) { m_link->stop = stop; }
-    ~StopFlagOnLink() { m_link->stop = nullptr; }
-    StopFlagOnLink(const StopFlagOnLink &) = delete;
-    StopFlagOnLink &operator=(const StopFlagOnLink &) = delete;
-
-private:
-    DeviceLink *m_link;
-};
-} // namespace
-
 bool AuditDownload::run()
 {
     m_result = AuditDownloadResult();
     m_progressStep = 0;
-    const StopFlagOnLink stopOnLink(m_link, m_stop);
+    const LinkStopScope stopOnLink(m_link, m_stop);
     writeDownloadTime();
     if (!contact())
         return false;
