@@ -4,11 +4,13 @@
 
 DownloadAuditDialog::DownloadAuditDialog(QWidget *parent, const DeviceLink &link, quint8 target,
                                          int eventCount, int family,
-                                         const std::optional<SecurityCodes> &codes)
+                                         const std::optional<SecurityCodes> &codes,
+                                         const QString &missingCodesReason)
     : QDialog(parent)
     , m_panel(this, parent)
 {
     auto *worker = new DownloadAuditWorker(link, target, eventCount, family, codes, m_channel);
+    worker->setMissingCodesReason(missingCodesReason);
     WorkerHost::relayReports(worker, this);
     m_host.start(worker, this);
 }

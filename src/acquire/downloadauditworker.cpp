@@ -28,6 +28,8 @@ void DownloadAuditWorker::doWork()
     WorkerSignalReport<DownloadAuditWorker> report(this);
     AuditDownload download(&m_link, m_target, m_eventCount, m_family, m_codes ? &*m_codes : nullptr,
                            &m_channel->stop, &report);
+    if (!m_missingCodesReason.isEmpty())
+        download.setMissingCodesMessage(m_missingCodesReason);
     if (m_codes)
         SecurityCodeFormat::wipe(&*m_codes);
     const bool done = download.run();

@@ -22,6 +22,9 @@ public:
                         WorkerChannelPtr<AuditDownloadResult> channel);
     ~DownloadAuditWorker() override;
 
+    // Said instead of "Interface codes are not set" when the codes are missing for a known reason.
+    void setMissingCodesReason(const QString &reason) { m_missingCodesReason = reason; }
+
 signals:
     void updateProgress(int);
     void setProgress(bool);
@@ -40,5 +43,6 @@ private:
     int m_eventCount;
     int m_family;
     std::optional<SecurityCodes> m_codes;
+    QString m_missingCodesReason;
     WorkerChannelPtr<AuditDownloadResult> m_channel;
 };

@@ -2,22 +2,9 @@
 #include "ui_mainwindow.h"
 
 #include "acquire/core/auditdownload.h"
-#include "acquire/core/securitycodeformat.h"
 #include "acquire/core/securitycodelookup.h"
 #include "acquire/downloadauditdialog.h"
 #include "acquire/selectlockdialog.h"
-
-namespace {
-
-// The codes for the worker, read on this thread because the credential store answers through
-// this thread's event loop: from the store, or from the codes file kept when there is none. None
-// when neither has them; the download then stops only if it needs them.
-std::optional<SecurityCodes> storedSecurityCodes()
-{
-    return lookUpSecurityCodes().codes;
-}
-
-} // namespace
 
 void MainWindow::onOstrAuditDl()
 {
@@ -55,10 +42,10 @@ void MainWindow::downloadAudit(int family)
     const DeviceLink *link = selectedInterface();
     if (!link)
         return;
-    std::optional<SecurityCodes> codes = storedSecurityCodes();
-    DownloadAuditDialog dialog(this, *link, quint8(target), eventCount, family, codes);
-    if (codes)
-        SecurityCodeFormat::wipe(&*codes);
+    // Read on this thread, because the credential store answers through this thread's event loop.
+    SecurityCodeLookup codes = lookUpSecurityCodes();
+    DownloadAuditDialog dialog(this, *link, quint8(target), eventCount, family, codes.codes, codes.problem);
+    codes.wipe();
     prepareDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -147,7 +147,7 @@ bool AuditDownload::run()
 {
     m_result = AuditDownloadResult();
     m_progressStep = 0;
-    const StopFlagOnLink stopOnLink(m_link, m_stop);
+    const LinkStopScope stopOnLink(m_link, m_stop);
     writeDownloadTime();
     if (!contact())
         return false;
