@@ -156,11 +156,13 @@ void TestCliDeviceReads::timeLocksFailureWritesNothing()
     QVERIFY(!result.err.contains("Done"));
     QVERIFY(!QFile::exists(out));
 
-    // Without codes a wrapped keypad cannot be read.
+    // Without codes a wrapped keypad cannot be read; this machine has no credential store, and
+    // that is what the technician is told, with where else the codes may come from.
     useInstallation(installation("2.20"));
     const CliRun noCodes = run({"timelocks", out});
     QCOMPARE(noCodes.exitCode, 1);
-    QVERIFY2(noCodes.err.contains("Interface codes are not set"), qPrintable(noCodes.err));
+    QVERIFY2(noCodes.err.contains("The credential store cannot be reached or is locked"), qPrintable(noCodes.err));
+    QVERIFY2(noCodes.err.contains("--codes-file"), qPrintable(noCodes.err));
     QVERIFY(!QFile::exists(out));
 }
 

@@ -2,7 +2,6 @@
 
 #include "operationreport.h"
 #include "securitycodeformat.h"
-#include "stopflagonlink.h"
 
 #include "audit/auditdocument.h"
 #include "link/devicelink.h"

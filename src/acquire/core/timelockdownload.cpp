@@ -2,7 +2,6 @@
 
 #include "operationreport.h"
 #include "securitycodeformat.h"
-#include "stopflagonlink.h"
 
 #include "link/linktransport.h"
 #include "link/lockbus.h"
@@ -165,7 +164,7 @@ TimeLockDownload::Result TimeLockDownload::run()
 {
     m_result = Result();
     m_progressStep = 0;
-    const StopFlagOnLink stopOnLink(m_link, m_stop);
+    const LinkStopScope stopOnLink(m_link, m_stop);
     if (!contact())
         return m_result;
     m_plan = planFor(m_result.familyCode, m_result.firmwareMajor, m_result.firmwareMinor);

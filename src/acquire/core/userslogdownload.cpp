@@ -1,7 +1,6 @@
 #include "userslogdownload.h"
 
 #include "operationreport.h"
-#include "stopflagonlink.h"
 
 #include "link/linktransport.h"
 #include "link/lockbus.h"
@@ -89,7 +88,7 @@ bool UsersLogDownload::stopRequested()
 UsersLogDownload::Result UsersLogDownload::run()
 {
     m_result = Result();
-    const StopFlagOnLink stopOnLink(m_link, m_stop);
+    const LinkStopScope stopOnLink(m_link, m_stop);
     if (!contact() || !readUserKinds())
         return m_result;
     m_report->setProgress(true);
