@@ -1,6 +1,8 @@
 #include "modaldriver.h"
 #include "simulatedsite.h"
 
+#include "cli/simulatedcli.h"
+
 #include "acquire/core/securitycodestore.h"
 #include "acquire/downloadtldialog.h"
 #include "acquire/operationmessages.h"
@@ -12,11 +14,9 @@
 #include "unsavedauditquestion.h"
 
 #include <QCloseEvent>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(SimTransport)
@@ -335,24 +335,14 @@ void TestTimeLockWindow::fileWrittenByTheCommandLineShowsTheSameTables()
     QCOMPARE(m_messages[0].text, QString("Done"));
     m_messages.clear();
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString config = dir.filePath("installation.json");
-    QFile configFile(config);
-    QVERIFY(configFile.open(QIODevice::WriteOnly));
-    configFile.write(R"({"timing": {"timeScale": 0, "latencyMs": 0},
-                         "keypad": {"family": "0x15", "firmware": "3.02", "events": 0}})");
-    configFile.close();
-    QProcess cli;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LD_LIBRARY_PATH", QFileInfo(QStringLiteral(HALVEX_SIM_DROPIN_PATH)).absolutePath());
-    environment.insert("HALVEX_SIM_CONFIG", config);
-    environment.remove("DBUS_SESSION_BUS_ADDRESS");
-    cli.setProcessEnvironment(environment);
-    const QString audit = dir.filePath("timelocks.aud");
-    cli.start(QStringLiteral(HALVEX_CLI_PATH), {"timelocks", audit});
-    QVERIFY(cli.waitForFinished(60000));
-    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+    SimulatedCli cli;
+    QVERIFY(cli.isValid());
+    QVERIFY(cli.useInstallation(QJsonObject{
+        {"timing", QJsonObject{{"timeScale", 0}, {"latencyMs", 0}}},
+        {"keypad", QJsonObject{{"family", "0x15"}, {"firmware", "3.02"}, {"events", 0}}}}));
+    const QString audit = cli.filePath("timelocks.aud");
+    const CliRun result = cli.run({"timelocks", audit});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
 
     AuditFileDialog::setChooser([audit](QWidget *, AuditFileDialog::Purpose) { return audit; });
     MainWindow opened;
