@@ -15,11 +15,13 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <atomic>
 #include <csignal>
 #include <memory>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -34,6 +36,7 @@ const QString kTargetOption = QStringLiteral("target");
 const QString kCountOption = QStringLiteral("count");
 const QString kInterfaceOption = QStringLiteral("interface");
 const QString kCodesFileOption = QStringLiteral("codes-file");
+const QString kSinceOption = QStringLiteral("since");
 
 const QStringList kFamilies = {QStringLiteral("ostrel"), QStringLiteral("pavora"), QStringLiteral("kelvra"),
                                QStringLiteral("kelvra2")};
@@ -59,6 +62,14 @@ bool isTerminal(FILE *stream)
     return ::isatty(::fileno(stream));
 }
 
+// A count that changes in a status text (the new events found so far) is news for a terminal's
+// progress line, not for a log.
+bool sameTextButNumbers(const QString &one, const QString &other)
+{
+    static const QRegularExpression numbers(QStringLiteral("[0-9]+"));
+    return QString(one).remove(numbers) == QString(other).remove(numbers);
+}
+
 // The worker's reports on stderr: on a terminal one line that updates itself, elsewhere a line
 // per new text and per percent of the way.
 class TerminalReport : public OperationReport
@@ -80,10 +91,11 @@ public:
     {
         if (message == m_text)
             return;
+        const bool onlyNumbersChanged = sameTextButNumbers(message, m_text);
         m_text = message;
         if (isError)
             printLine(message);
-        else
+        else if (m_terminal || !onlyNumbersChanged)
             show();
     }
     void errorCritical(const QString &message) override { printLine(message); }
@@ -171,6 +183,27 @@ DeviceLink *chooseInterface(DeviceLinkList &links, const QString &wanted)
     return nullptr;
 }
 
+// The audit named by --since, which the download extends with the events recorded since: a
+// device-kind file, read and checked like the window's Open. Null, with the reason said, when it
+// cannot be used.
+std::optional<EarlierAudit> readEarlierAudit(const QString &fileName, QTextStream &err)
+{
+    auto document = std::make_unique<AuditDocument>();
+    const AuditFile::ReadResult file = AuditFile::readFile(fileName, *document);
+    if (!file.valid) {
+        err << AuditFile::notValidMessage() << ": " << QDir::toNativeSeparators(fileName);
+        if (file.notRegularFile)
+            err << ": " << QCoreApplication::translate("MainWindow", "not a regular file");
+        err << '\n';
+        return std::nullopt;
+    }
+    if (file.isDallas()) {
+        err << QStringLiteral("%1 is the audit of a Dallas key, not of a device\n").arg(QDir::toNativeSeparators(fileName));
+        return std::nullopt;
+    }
+    return EarlierAudit(*document, EarlierAudit::deviceOfFileSource(file.source));
+}
+
 // The file the window's Save writes after this download: its label is the download line of the
 // information page and its source what the first row of the event table shows.
 QByteArray auditFileBytes(AuditDocument &document, quint8 target, const CliContext &context)
@@ -221,6 +254,13 @@ int runDownload(const QStringList &arguments, CliContext &context)
         return kExitRejected;
     }
 
+    std::optional<EarlierAudit> earlier;
+    if (options.isSet(kSinceOption)) {
+        earlier = readEarlierAudit(options.value(kSinceOption), context.err);
+        if (!earlier)
+            return kExitRejected;
+    }
+
     SecurityCodeLookup codes = lookUpSecurityCodes(options.value(kCodesFileOption));
     if (codes.namedFileRefused) {
         context.err << codes.problem << '\n';
@@ -248,6 +288,8 @@ int runDownload(const QStringList &arguments, CliContext &context)
         if (!codes.problem.isEmpty())
             download.setMissingCodesMessage(codes.problem + QStringLiteral("; give the codes with --codes-file"));
         codes.wipe();
+        if (earlier)
+            download.setEarlierAudit(std::move(*earlier));
         done = download.run();
         if (done)
             result = download.takeResult();
@@ -267,13 +309,16 @@ int runDownload(const QStringList &arguments, CliContext &context)
                          + writeError);
         return kExitRejected;
     }
+    if (result.earlierUse == EarlierAuditUse::Joined)
+        report.printLine(AuditDownload::newEventsFoundText(result.newEvents));
     report.flushResults();
     return kExitRead;
 }
 
 const CliCommandRegistration registration({
     QStringLiteral("download"),
-    QStringLiteral("--family F --target T [--count N] [--interface I] [--codes-file FILE] OUT.aud"),
+    QStringLiteral("--family F --target T [--count N] [--interface I] [--codes-file FILE] "
+                   "[--since EARLIER.aud] OUT.aud"),
     1,
     QStringLiteral("downloads the audit of the keypad or of one lock through the interface box and\n"
                    "writes it as OUT.aud, as the window's Save does after a download. The folder\n"
@@ -286,12 +331,19 @@ const CliCommandRegistration registration({
                    "your configuration folder (Quorvane/HalvexAudit/securitycodes). Progress and\n"
                    "messages go to stderr; Done is printed once OUT.aud is written. Ctrl-C\n"
                    "cancels after the exchange in progress, a second Ctrl-C ends at once; nothing\n"
-                   "is written unless the download ends Done."),
+                   "is written unless the download ends Done.\n"
+                   "--since EARLIER.aud: reads only the events recorded since EARLIER.aud (an\n"
+                   "audit of the same keypad, or of the same lock: serial number and name) and\n"
+                   "writes them followed by its events; N then counts the new events. The number\n"
+                   "of new events is printed before Done. When EARLIER.aud is of another device,\n"
+                   "or its newest events are no longer in the device, the whole audit is\n"
+                   "downloaded and the reason is printed."),
     runDownload,
     {QCommandLineOption(kFamilyOption, QString(), QStringLiteral("F")),
      QCommandLineOption(kTargetOption, QString(), QStringLiteral("T")),
      QCommandLineOption(kCountOption, QString(), QStringLiteral("N")),
      QCommandLineOption(kInterfaceOption, QString(), QStringLiteral("I")),
-     QCommandLineOption(kCodesFileOption, QString(), QStringLiteral("FILE"))}});
+     QCommandLineOption(kCodesFileOption, QString(), QStringLiteral("FILE")),
+     QCommandLineOption(kSinceOption, QString(), QStringLiteral("EARLIER.aud"))}});
 
 } // namespace
