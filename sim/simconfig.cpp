@@ -153,6 +153,8 @@ void readKeypad(Reader &r, const QJsonObject &o, SimInstallation &installation, 
     setup.wrapKey = r.hex(o, "wrapKey", setup.wrapKey, kWrapKeySize);
     setup.timeLocks = o.value(QLatin1String("timeLocks")).toBool(setup.timeLocks);
     setup.speeds = r.speeds(o, setup.speeds);
+    setup.capacity = r.number(o, "capacity", setup.capacity, 0, 16250);
+    setup.newEvents = r.number(o, "newEvents", setup.newEvents, 0, 16250);
     SimKeypad &keypad = addKeypad(installation, setup, secrets);
     if (o.contains(QLatin1String("identifySupported")))
         keypad.setIdentifySupported(o.value(QLatin1String("identifySupported")).toBool());
@@ -181,6 +183,8 @@ void readLock(Reader &r, const QJsonObject &o, SimInstallation &installation)
     setup.eventSets = r.eventSets(o, setup.eventSets);
     setup.usersLog = o.value(QLatin1String("usersLog")).toBool(setup.usersLog);
     setup.speeds = r.speeds(o, setup.speeds);
+    setup.capacity = r.number(o, "capacity", setup.capacity, 0, 16250);
+    setup.newEvents = r.number(o, "newEvents", setup.newEvents, 0, 16250);
     if (!r.ok())
         return;
     SimLock &lock = addLock(installation, setup);

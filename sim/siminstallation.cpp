@@ -1,5 +1,8 @@
 #include "sim/siminstallation.h"
 
+#include "sim/simbuilder.h"
+#include "sim/simevents.h"
+
 #include <QMutexLocker>
 
 using namespace SimProtocol;
@@ -59,6 +62,31 @@ void SimInstallation::removeDevice(quint8 address)
 {
     QMutexLocker locker(&m_mutex);
     m_devices.erase(address);
+}
+
+bool SimInstallation::recordEvents(quint8 address, int count, quint32 seed)
+{
+    QMutexLocker locker(&m_mutex);
+    const auto found = m_devices.find(address);
+    if (found == m_devices.end())
+        return false;
+    SimEventLog &log = found->second->events();
+    QDateTime newest = deviceRecordTime(log.records().left(kEventRecordSize));
+    if (!newest.isValid())
+        newest = simNewestEvent();
+    const SimEventSource source = address == kKeypadAddress ? SimEventSource::Keypad : SimEventSource::Lock;
+    log.record(deviceEventRecords(generateEventsAfter(count, newest, seed, source)));
+    return true;
+}
+
+bool SimInstallation::recordEventRecords(quint8 address, const QByteArray &newestFirst)
+{
+    QMutexLocker locker(&m_mutex);
+    const auto found = m_devices.find(address);
+    if (found == m_devices.end())
+        return false;
+    found->second->events().record(newestFirst);
+    return true;
 }
 
 SimTiming SimInstallation::timing() const

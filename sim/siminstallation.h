@@ -83,6 +83,13 @@ public:
     SimLock *lock(quint8 address) const;
     void removeDevice(quint8 address);
 
+    // What happens at a site between two visits: the device at address records count generated
+    // events, all newer than its newest one (keypad events for the keypad). The records of
+    // recordEventRecords go in as they are, newest first. Both may be used while the host talks
+    // to the box; false when there is no device at address.
+    bool recordEvents(quint8 address, int count, quint32 seed);
+    bool recordEventRecords(quint8 address, const QByteArray &newestFirst);
+
     SimTiming timing() const;
     void setTiming(const SimTiming &timing);
 

@@ -11,8 +11,9 @@
 #include <QString>
 #include <QTranslator>
 
-#include <memory>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QAction;
 class QCloseEvent;
@@ -208,6 +209,11 @@ public:
 private:
     // The four audit download entries differ only in the model family they pass on.
     void downloadAudit(int family);
+    // The device the audit shown came from, when it is a device audit that a download may extend
+    // with the events recorded since ("Only new events"): the target of the download that
+    // brought it, or what a device-kind file tells (EarlierAudit::deviceOfFileSource). None for
+    // an empty audit and a Dallas audit.
+    std::optional<quint8> shownAuditDevice;
 
     // The users log (mainwindow_userslog.cpp). Its dialog may close while its worker still
     // talks to the interface; the next device command (and closing the window) waits for it.

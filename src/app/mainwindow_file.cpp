@@ -3,6 +3,7 @@
 
 #include "unsavedauditquestion.h"
 
+#include "acquire/core/earlieraudit.h"
 #include "audit/auditfile.h"
 #include "audit/eventtexts.h"
 #include "view/auditfiledialog.h"
@@ -47,6 +48,8 @@ void MainWindow::on_buttonOpen_clicked()
         return;
     }
     replaceAudit(std::move(*fresh));
+    if (!file.isDallas())
+        shownAuditDevice = EarlierAudit::deviceOfFileSource(file.source);
 
     // The decoders may replace the stored label with the download time they decode.
     ui->labelDlDate->setText(file.label);
