@@ -4,7 +4,9 @@
 //
 //     build/fuzz/fuzz_makecorpus tests/fuzz/corpus
 //
-// Existing seeds of the same name are replaced; inputs kept from findings are left alone.
+// Existing seeds of the same name are replaced; inputs kept from findings are left alone. Seeds of
+// downloads with a secure read differ from one run to the next: each wrapped request carries a
+// fresh random byte, and the box's answer follows it.
 
 #include "auditfiledigest.h"
 #include "downloadfuzzinput.h"
@@ -203,6 +205,8 @@ void writeDallasImages()
     const QByteArray key = auditKey(0x01, 1, 60, 12, 0x1234).memory;
     put("dallasimage", "audit-key", writtenBlocks(key));
     put("dallasimage", "blank-kelvra", writtenBlocks(blankDallasImage(0x21, 1)));
+    // A key the lock has written to its last block: the chain runs to the end of the data area.
+    put("dallasimage", "full-key", auditKey(0x21, 1, 1300, 60, 0x5678).memory);
 
     QByteArray damaged = writtenBlocks(key);
     damaged[audit::kDallasBlockSize + 5] = char(damaged.at(audit::kDallasBlockSize + 5) ^ 0x40);
