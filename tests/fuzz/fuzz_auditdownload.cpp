@@ -6,6 +6,7 @@
 // pause, so this target is linked with QThread::msleep replaced by the no-op at the end.
 
 #include "downloadfuzzinput.h"
+#include "fuzzdocument.h"
 #include "fuzzrequire.h"
 #include "replaybridge.h"
 
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
 
 namespace {
 
@@ -64,12 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ReplayBridge bridge(input.answers, input.failingOpen);
     setUsbBridge(&bridge);
 
-    auto document = std::make_unique<AuditDocument>();
+    AuditDocument &document = freshDocument();
     DeviceLink link;
     const SecurityCodes codes{{0x11, 0x22, 0x33, 0x44}, {0x55, 0x66, 0x77}, {0x88, 0x99, 0xAA}};
     std::atomic<bool> stop{false};
     FuzzReport report(&stop, input.cancelAfterReport);
-    AuditDownload download(&link, document->deviceAudit.data(), document->deviceInfo.data(), input.target,
+    AuditDownload download(&link, document.deviceAudit.data(), document.deviceInfo.data(), input.target,
                            input.eventCount, input.family, input.codesSet ? &codes : nullptr, &stop, &report);
     const bool done = download.run();
     setUsbBridge(nullptr);
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     // Events are stored one after another from the start, never beyond the count asked for.
     FUZZ_REQUIRE(download.eventsRead() <= download.eventCount());
-    const quint8 *audit = document->deviceAudit.data();
+    const quint8 *audit = document.deviceAudit.data();
     FUZZ_REQUIRE(allZero(audit + download.eventsRead() * kRecordSize, audit + AuditDocument::kDeviceAuditSize));
     return 0;
 }

@@ -6,6 +6,7 @@
 // The reserved byte, which the reader ignores, chooses the display options and the command.
 
 #include "auditfiledigest.h"
+#include "fuzzdocument.h"
 #include "fuzzoptions.h"
 #include "fuzzrequire.h"
 #include "fuzzscratchfile.h"
@@ -16,8 +17,6 @@
 #include "audit/auditfile.h"
 
 #include <QTextStream>
-
-#include <memory>
 
 namespace {
 
@@ -39,26 +38,26 @@ constexpr int kCommandCount = int(sizeof kFileCommands / sizeof kFileCommands[0]
 // What is opened and saved again must read back the same.
 void checkSavedAgain(const QByteArray &file)
 {
-    auto opened = std::make_unique<AuditDocument>();
-    const AuditFile::ReadResult first = AuditFile::read(file, *opened);
+    AuditDocument &opened = freshDocument(0);
+    const AuditFile::ReadResult first = AuditFile::read(file, opened);
     if (!first.valid)
         return;
     const quint8 source = first.sourceRead ? first.source : AuditFile::kSourceNone;
-    auto again = std::make_unique<AuditDocument>();
-    const AuditFile::ReadResult second = AuditFile::read(AuditFile::write(*opened, first.label, source), *again);
+    AuditDocument &again = freshDocument(1);
+    const AuditFile::ReadResult second = AuditFile::read(AuditFile::write(opened, first.label, source), again);
     FUZZ_REQUIRE(second.valid);
     FUZZ_REQUIRE(second.isDallas() == first.isDallas());
-    FUZZ_REQUIRE(again->fromDevice == opened->fromDevice);
-    FUZZ_REQUIRE(again->dallasImage == opened->dallasImage);
-    FUZZ_REQUIRE(again->deviceAudit == opened->deviceAudit);
-    FUZZ_REQUIRE(again->deviceInfo == opened->deviceInfo);
-    FUZZ_REQUIRE(again->timeLock1 == opened->timeLock1);
-    FUZZ_REQUIRE(again->timeLock2 == opened->timeLock2);
-    FUZZ_REQUIRE(again->timeLock3 == opened->timeLock3);
-    FUZZ_REQUIRE(again->closingPeriods == opened->closingPeriods);
-    FUZZ_REQUIRE(again->openingPeriods == opened->openingPeriods);
-    FUZZ_REQUIRE(again->dstTable == opened->dstTable);
-    FUZZ_REQUIRE(again->timeLockFormat == opened->timeLockFormat);
+    FUZZ_REQUIRE(again.fromDevice == opened.fromDevice);
+    FUZZ_REQUIRE(again.dallasImage == opened.dallasImage);
+    FUZZ_REQUIRE(again.deviceAudit == opened.deviceAudit);
+    FUZZ_REQUIRE(again.deviceInfo == opened.deviceInfo);
+    FUZZ_REQUIRE(again.timeLock1 == opened.timeLock1);
+    FUZZ_REQUIRE(again.timeLock2 == opened.timeLock2);
+    FUZZ_REQUIRE(again.timeLock3 == opened.timeLock3);
+    FUZZ_REQUIRE(again.closingPeriods == opened.closingPeriods);
+    FUZZ_REQUIRE(again.openingPeriods == opened.openingPeriods);
+    FUZZ_REQUIRE(again.dstTable == opened.dstTable);
+    FUZZ_REQUIRE(again.timeLockFormat == opened.timeLockFormat);
     FUZZ_REQUIRE(second.hasEventSource() == first.hasEventSource());
 }
 
@@ -91,9 +90,8 @@ void runCommand(const QByteArray &file)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray input(reinterpret_cast<const char *>(data), int(size));
-    auto document = std::make_unique<AuditDocument>();
-    AuditFile::read(input, *document);
+    const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
+    AuditFile::read(input, freshDocument(2));
 
     const QByteArray stamped = withMatchingDigest(input);
     checkSavedAgain(stamped);

@@ -5,6 +5,7 @@
 // then the device audit.
 
 #include "fuzzbytes.h"
+#include "fuzzdocument.h"
 #include "fuzzoptions.h"
 #include "fuzzrequire.h"
 
@@ -13,8 +14,6 @@
 #include "audit/deviceinfo.h"
 #include "audit/eventtexts.h"
 #include "audit/infopage.h"
-
-#include <memory>
 
 namespace {
 
@@ -44,34 +43,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const audit::DisplayOptions options = fuzzDisplayOptions(input.byte());
     const quint8 source = input.byte();
     const int keypadRecords = input.byte();
-    auto document = std::make_unique<AuditDocument>();
-    input.fill(document->deviceInfo);
+    AuditDocument &document = freshDocument();
+    input.fill(document.deviceInfo);
     const QByteArray keypadBytes = input.take(size_t(keypadRecords) * kRecordSize);
-    input.fill(document->deviceAudit);
+    input.fill(document.deviceAudit);
 
     // An opened file decodes the block as a signed source byte; a download with its address.
-    audit::decodeDeviceInfo(*document, int(qint8(source)));
-    audit::decodeDeviceInfo(*document, source);
-    audit::decodeDeviceEvents(*document, source);
-    FUZZ_REQUIRE(document->lockEvents.size() <= AuditDocument::kDeviceAuditSize / kRecordSize);
-    document->keypadEvents = audit::decodeDeviceEvents(
+    audit::decodeDeviceInfo(document, int(qint8(source)));
+    audit::decodeDeviceInfo(document, source);
+    audit::decodeDeviceEvents(document, source);
+    FUZZ_REQUIRE(document.lockEvents.size() <= AuditDocument::kDeviceAuditSize / kRecordSize);
+    document.keypadEvents = audit::decodeDeviceEvents(
         reinterpret_cast<const quint8 *>(keypadBytes.constData()), keypadBytes.size(), KEYPAD_ADDRESS);
-    FUZZ_REQUIRE(document->keypadEvents.size() <= keypadRecords);
+    FUZZ_REQUIRE(document.keypadEvents.size() <= keypadRecords);
 
-    audit::mergeEvents(*document);
-    FUZZ_REQUIRE(document->events.size() == document->lockEvents.size() + document->keypadEvents.size());
-    FUZZ_REQUIRE(isSubsequence(document->lockEvents, document->events));
-    FUZZ_REQUIRE(isSubsequence(document->keypadEvents, document->events));
+    audit::mergeEvents(document);
+    FUZZ_REQUIRE(document.events.size() == document.lockEvents.size() + document.keypadEvents.size());
+    FUZZ_REQUIRE(isSubsequence(document.lockEvents, document.events));
+    FUZZ_REQUIRE(isSubsequence(document.keypadEvents, document.events));
 
-    const int merged = document->events.size();
-    audit::refineEvents(*document);
-    FUZZ_REQUIRE(document->events.size() <= merged);
-    for (int k = 0; k < document->events.size(); ++k)
-        FUZZ_REQUIRE(document->events.at(k).text == QString::number(k + 1));
+    const int merged = document.events.size();
+    audit::refineEvents(document);
+    FUZZ_REQUIRE(document.events.size() <= merged);
+    for (int k = 0; k < document.events.size(); ++k)
+        FUZZ_REQUIRE(document.events.at(k).text == QString::number(k + 1));
 
-    const QVector<audit::EventRowTexts> rows = audit::eventTableRows(document->events, options);
-    FUZZ_REQUIRE(rows.size() == document->events.size());
-    const audit::InfoPageTexts info = audit::infoPageTexts(*document, options);
+    const QVector<audit::EventRowTexts> rows = audit::eventTableRows(document.events, options);
+    FUZZ_REQUIRE(rows.size() == document.events.size());
+    const audit::InfoPageTexts info = audit::infoPageTexts(document, options);
     FUZZ_REQUIRE(info.users.size() <= AuditDocument::kUserCount);
     return 0;
 }
