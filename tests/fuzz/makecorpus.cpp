@@ -141,12 +141,12 @@ QByteArray lockAuditFile()
     return AuditFile::write(*document, kLabel, AuditFile::kSourceLock);
 }
 
-QByteArray dallasAuditFile()
+QByteArray dallasAuditFile(const QString &label = kLabel)
 {
     auto document = std::make_unique<AuditDocument>();
     document->fromDevice = false;
     copyInto(document->dallasImage, auditKey(0x01, 1, 40, 10, 0x1234).memory);
-    return AuditFile::write(*document, kLabel, AuditFile::kSourceNone);
+    return AuditFile::write(*document, label, AuditFile::kSourceNone);
 }
 
 QByteArray emptyDeviceFile()
@@ -183,12 +183,19 @@ void writeAuditFiles()
     put("auditfile", "keypad.aud", forCommand(keypad, 1));
     put("auditfile", "lock-pooled-periods.aud", forCommand(lockAuditFile(), 6));
     put("auditfile", "dallas.aud", forCommand(dallasAuditFile(), 2));
+    // A label stored from a text that starts with U+FFFE begins with the bytes of a big-endian mark.
+    put("auditfile", "label-starting-with-fffe.aud", forCommand(dallasAuditFile(QChar(0xFFFE) + kLabel), 1));
     put("auditfile", "empty-device.aud", forCommand(emptyDeviceFile(), 8));
     put("auditfile", "type3.aud", forCommand(olderLayout(keypad, AuditFile::kTypeDeviceNoFormatByte), 3));
     put("auditfile", "type2.aud", olderLayout(keypad, AuditFile::kTypeDeviceShortAudit));
 }
 
 // ---- Dallas images -------------------------------------------------------------------------
+
+QByteArray imageBytes(const audit::DallasImage &image)
+{
+    return QByteArray(reinterpret_cast<const char *>(image.data()), int(image.size()));
+}
 
 // The image without its trailing fill blocks: the target supplies them again.
 QByteArray writtenBlocks(const QByteArray &image)
@@ -221,9 +228,13 @@ void writeDallasImages()
                              + DallasTestImage::entry(79, 2, 0) + QByteArray(6, '\0'))
         .end();
     records.put(109, QByteArray::fromHex("0f05")).put(116, QByteArray::fromHex("0d0c0f04"));
-    const audit::DallasImage image = records.image();
-    put("dallasimage", "every-record", writtenBlocks(QByteArray(reinterpret_cast<const char *>(image.data()),
-                                                                int(image.size()))));
+    put("dallasimage", "every-record", writtenBlocks(imageBytes(records.image())));
+
+    // An events record that ends 6 bytes before the end of the only block, then a date record.
+    DallasTestImage shortBlock;
+    shortBlock.record(0x41, 1, DallasTestImage::entry(100, 5, 3) + QByteArray(77, '\0'));
+    shortBlock.area.append(QByteArray::fromHex("0040"));
+    put("dallasimage", "date-record-past-the-end", writtenBlocks(imageBytes(shortBlock.image())));
 }
 
 // ---- Device audit decoders -----------------------------------------------------------------
