@@ -278,7 +278,7 @@ void writeTimeLocks()
     fillTimeLocks(*document, true);
     put("timelocks", "second-layout", timeLockInput(0x05, *document));
 
-    // One record of each kind as the technician's documentation shows them, and an erased one.
+    // A single period of each kind, a daylight-saving record, and a closing period erased to 0xFF.
     document = std::make_unique<AuditDocument>();
     copyInto(document->timeLock1, QByteArray::fromHex("00081e0c"), 16 + 4);
     copyInto(document->closingPeriods, QByteArray::fromHex("191400081a940012"));
