@@ -238,7 +238,7 @@ void SimInstallation::takeInterfaceFrames(const SimLineState &line, QVector<SimR
         }
         const bool keyRead = quint8(frame.at(1)) == CommandReadKey;
         exchange(recordOf(frame, line, SimFault::kInterfaceTarget, SimFrameOutcome::Answered), keyRead,
-                 [&] { return m_box.handle(frame); }, replies);
+                 kInterfaceCrcSeed, [&] { return m_box.handle(frame); }, replies);
     }
 }
 
@@ -291,7 +291,7 @@ void SimInstallation::busFrame(const QByteArray &frame, const SimLineState &line
         return;
     }
     m_awakeUntilMs = nowMs() + m_timing.awakeWindowMs;
-    exchange(recordOf(frame, line, address, SimFrameOutcome::Answered), false,
+    exchange(recordOf(frame, line, address, SimFrameOutcome::Answered), false, *seed,
              [&] {
                  const QByteArray reply = device.handle(frame, *seed);
                  return reply.isEmpty() ? reply : sealFrame(reply, *seed);
@@ -300,10 +300,12 @@ void SimInstallation::busFrame(const QByteArray &frame, const SimLineState &line
 }
 
 template<typename Handler>
-void SimInstallation::exchange(SimFrameRecord record, bool keyRead, Handler handler, QVector<SimReply> &replies)
+void SimInstallation::exchange(SimFrameRecord record, bool keyRead, quint8 replySeed, Handler handler,
+                               QVector<SimReply> &replies)
 {
     SimReply reply;
     bool dropReply = false;
+    const SimFault *errorInstead = nullptr;
     QVector<SimFault *> afterwards;
     for (SimFault &fault : m_faults) {
         if (!fault.appliesTo(record.target))
@@ -326,12 +328,22 @@ void SimInstallation::exchange(SimFrameRecord record, bool keyRead, Handler hand
         case SimFault::RemoveKeyWhileRead:
             m_box.key.reset();
             break;
+        case SimFault::ErrorReply:
+            if (record.target != SimFault::kInterfaceTarget)
+                errorInstead = &fault;
+            break;
         default:
             afterwards.append(&fault);
             break;
         }
     }
-    reply.bytes = handler();
+    if (errorInstead) {
+        // The device refuses the request without acting on it: a retry finds it as it was.
+        const char error[] = {char(record.target | kReplyAddressFlag), char(StatusError), char(errorInstead->errorCode)};
+        reply.bytes = sealFrame(QByteArray(error, int(sizeof error)), replySeed);
+    } else {
+        reply.bytes = handler();
+    }
     if (reply.bytes.isEmpty())
         record.outcome = SimFrameOutcome::Silent;
     for (SimFault *fault : afterwards) {
@@ -346,6 +358,9 @@ void SimInstallation::exchange(SimFrameRecord record, bool keyRead, Handler hand
         case SimFault::PauseInReply:
             reply.pauseAfter = fault->byteIndex;
             reply.pauseMs = fault->pauseMs;
+            break;
+        case SimFault::TruncateReply:
+            reply.bytes.truncate(fault->byteIndex);
             break;
         default:
             break;

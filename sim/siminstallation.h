@@ -117,9 +117,11 @@ private:
     void takeInterfaceFrames(const SimLineState &line, QVector<SimReply> &replies);
     void takeBusFrames(const SimLineState &line, QVector<SimReply> &replies);
     void busFrame(const QByteArray &frame, const SimLineState &line, QVector<SimReply> &replies);
-    // Runs an exchange through the faults; handler gives the reply with its CRC.
+    // Runs an exchange through the faults; handler gives the reply with its CRC, sealed with
+    // replySeed (which an error reply put in by a fault is sealed with too).
     template<typename Handler>
-    void exchange(SimFrameRecord record, bool keyRead, Handler handler, QVector<SimReply> &replies);
+    void exchange(SimFrameRecord record, bool keyRead, quint8 replySeed, Handler handler,
+                  QVector<SimReply> &replies);
     void log(SimFrameRecord record);
     SimFrameRecord recordOf(const QByteArray &frame, const SimLineState &line, int target, SimFrameOutcome outcome) const;
     qint64 nowMs() const { return m_clock.elapsed(); }

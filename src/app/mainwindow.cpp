@@ -43,6 +43,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(networkManager, &QNetworkAccessManager::finished, this, &MainWindow::downloadFinished);
 
     setWindowTitle(baseTitle());
+
+    checkForUpdates();
 }
 
 MainWindow::~MainWindow()

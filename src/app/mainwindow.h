@@ -1,7 +1,9 @@
 #pragma once
 
+#include "appversion.h"
 #include "audit/auditdocument.h"
 #include "link/devicelink.h"
+#include "update/updateserver.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -35,7 +37,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr char appVersion[] = "1.3.0.1";
+    static constexpr const char *appVersion = kAppVersion;
 
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -193,4 +195,16 @@ public:
 private:
     // The four audit download entries differ only in the model family they pass on.
     void downloadAudit(int family);
+
+    // Updates (mainwindow_update.cpp).
+public:
+    // Asks the update server for its version, through the window's network access manager; sends
+    // nothing while no server is set. The answer arrives in downloadFinished.
+    void checkForUpdates();
+    // Downloads, verifies and starts the installer in an UpdateDialog over the window.
+    void startUpdate();
+
+private:
+    // The server of the start-up check, with its password, until its answer has been handled.
+    UpdateServer updateServer;
 };

@@ -3,24 +3,18 @@
 
 #include "acquire/core/auditdownload.h"
 #include "acquire/core/securitycodeformat.h"
-#include "acquire/core/securitycodestore.h"
+#include "acquire/core/securitycodelookup.h"
 #include "acquire/downloadauditdialog.h"
 #include "acquire/selectlockdialog.h"
 
 namespace {
 
 // The codes for the worker, read on this thread because the credential store answers through
-// this thread's event loop. None when nothing is stored or the store cannot be reached; the
-// download then stops only if it needs them.
+// this thread's event loop: from the store, or from the codes file kept when there is none. None
+// when neither has them; the download then stops only if it needs them.
 std::optional<SecurityCodes> storedSecurityCodes()
 {
-    SecurityCodes codes;
-    QString error;
-    if (!securityCodeStore()->load(&codes, &error))
-        return std::nullopt;
-    std::optional<SecurityCodes> result(codes);
-    SecurityCodeFormat::wipe(&codes);
-    return result;
+    return lookUpSecurityCodes().codes;
 }
 
 } // namespace

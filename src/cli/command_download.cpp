@@ -1,10 +1,9 @@
 #include "clicommand.h"
-#include "codesfile.h"
+#include "terminaltext.h"
 
 #include "acquire/core/auditdownload.h"
 #include "acquire/core/operationreport.h"
-#include "acquire/core/securitycodeformat.h"
-#include "acquire/core/securitycodestore.h"
+#include "acquire/core/securitycodelookup.h"
 #include "audit/auditdocument.h"
 #include "audit/auditfile.h"
 #include "audit/deviceevents.h"
@@ -14,14 +13,19 @@
 #include "link/linktransport.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <atomic>
 #include <csignal>
 #include <memory>
-#include <optional>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#else
+#include <io.h>
+#endif
 
 namespace {
 
@@ -34,13 +38,25 @@ const QString kCodesFileOption = QStringLiteral("codes-file");
 const QStringList kFamilies = {QStringLiteral("ostrel"), QStringLiteral("pavora"), QStringLiteral("kelvra"),
                                QStringLiteral("kelvra2")};
 
-// Ctrl-C does what Cancel does in the window: the download stops at its next check.
+// Ctrl-C does what Cancel does in the window: the download stops after the exchange in progress.
+// A second Ctrl-C ends the program at once, as a technician who does not want to wait expects.
 std::atomic<bool> cancelRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+constexpr int kInterruptedStatus = 128 + SIGINT;
 
 extern "C" void requestCancel(int)
 {
-    cancelRequested = true;
+    if (cancelRequested.exchange(true)) {
+        static const char kLine[] = "\nInterrupted\n";
+        // Only what is safe in a signal handler: a raw write and _exit.
+        [[maybe_unused]] const auto written = ::write(2, kLine, sizeof kLine - 1);
+        ::_exit(kInterruptedStatus);
+    }
+}
+
+bool isTerminal(FILE *stream)
+{
+    return ::isatty(::fileno(stream));
 }
 
 // The worker's reports on stderr: on a terminal one line that updates itself, elsewhere a line
@@ -71,7 +87,23 @@ public:
             show();
     }
     void errorCritical(const QString &message) override { printLine(message); }
-    void errorInformation(const QString &message) override { printLine(message); }
+    // "Done" and any other result wait until the file is written: see flushResults.
+    void errorInformation(const QString &message) override { m_results << message; }
+
+    void flushResults()
+    {
+        for (const QString &message : qAsConst(m_results))
+            printLine(message);
+        m_results.clear();
+    }
+
+    // A line of its own, below a progress line that may still be open.
+    void printLine(const QString &message)
+    {
+        endLine();
+        m_err << message << '\n';
+        m_err.flush();
+    }
 
 private:
     void show()
@@ -92,41 +124,33 @@ private:
         m_lineOpen = false;
         m_err.flush();
     }
-    void printLine(const QString &message)
-    {
-        endLine();
-        m_err << message << '\n';
-        m_err.flush();
-    }
-
     QTextStream &m_err;
     bool m_terminal;
     bool m_determinate = false;
     bool m_lineOpen = false;
     int m_percent = -1;
     QString m_text;
+    QStringList m_results;
 };
 
-// The codes from the credential store, or else from the codes file; none when neither has them.
-// False when a codes file was named and refused.
-bool loadCodes(const QString &codesFile, std::optional<SecurityCodes> *codes, QTextStream &err)
+// Checked before the device is contacted, so that a long download is not lost for a folder that
+// does not exist or cannot be written. The file itself is replaced through a new file beside it.
+bool outputCanBeWritten(const QString &fileName, QString *error)
 {
-    SecurityCodes loaded;
-    QString error;
-    if (securityCodeStore()->load(&loaded, &error)) {
-        *codes = loaded;
-        SecurityCodeFormat::wipe(&loaded);
+    const QFileInfo file(fileName);
+    const QFileInfo folder(file.absolutePath());
+    const QString folderName = QDir::toNativeSeparators(folder.filePath());
+    if (!folder.exists() || !folder.isDir())
+        *error = QStringLiteral("the folder %1 does not exist").arg(folderName);
+    else if (!folder.isWritable())
+        *error = QStringLiteral("the folder %1 is not writable").arg(folderName);
+    else if (file.exists() && !file.isFile())
+        *error = QStringLiteral("%1 exists and is not a regular file").arg(QDir::toNativeSeparators(fileName));
+    else if (file.exists() && !file.isWritable())
+        *error = QStringLiteral("%1 is not writable").arg(QDir::toNativeSeparators(fileName));
+    else
         return true;
-    }
-    if (codesFile.isEmpty())
-        return true;
-    if (!CodesFile::read(codesFile, &loaded, &error)) {
-        err << error << '\n';
-        return false;
-    }
-    *codes = loaded;
-    SecurityCodeFormat::wipe(&loaded);
-    return true;
+    return false;
 }
 
 // The interface named by --interface: its position in the list or its name; the first without it.
@@ -190,9 +214,18 @@ int runDownload(const QStringList &arguments, CliContext &context)
             return usageError(context.err, QStringLiteral("--count needs a number of events, 0 for all"));
     }
 
-    std::optional<SecurityCodes> codes;
-    if (!loadCodes(options.value(kCodesFileOption), &codes, context.err))
+    const QString outputFile = arguments.at(0);
+    QString outputError;
+    if (!outputCanBeWritten(outputFile, &outputError)) {
+        context.err << QCoreApplication::translate("MainWindow", "Unable to save file") << ": " << outputError << '\n';
         return kExitRejected;
+    }
+
+    SecurityCodeLookup codes = lookUpSecurityCodes(options.value(kCodesFileOption));
+    if (codes.namedFileRefused) {
+        context.err << codes.problem << '\n';
+        return kExitRejected;
+    }
 
     DeviceLinkList links;
     enumerateInterfaces(links);
@@ -208,25 +241,29 @@ int runDownload(const QStringList &arguments, CliContext &context)
     document->fromDevice = true;
     cancelRequested = false;
     const auto previousHandler = std::signal(SIGINT, requestCancel);
+    TerminalReport report(context.err, isTerminal(stderr));
     bool done = false;
     {
-        TerminalReport report(context.err, isatty(STDERR_FILENO));
         AuditDownload download(link, document->deviceAudit.data(), document->deviceInfo.data(), target, count,
-                               family, codes ? &*codes : nullptr, &cancelRequested, &report);
-        if (codes)
-            SecurityCodeFormat::wipe(&*codes);
+                               family, codes.codes ? &*codes.codes : nullptr, &cancelRequested, &report);
+        if (!codes.problem.isEmpty())
+            download.setMissingCodesMessage(codes.problem + QStringLiteral("; give the codes with --codes-file"));
+        codes.wipe();
         done = download.run();
     }
     std::signal(SIGINT, previousHandler);
     if (!done) {
         if (cancelRequested)
-            context.err << "Cancelled\n";
+            report.printLine(QStringLiteral("Cancelled"));
         return kExitRejected;
     }
-    if (!AuditFile::writeFile(arguments.at(0), auditFileBytes(*document, target, context))) {
-        context.err << QCoreApplication::translate("MainWindow", "Unable to save file") << '\n';
+    QString writeError;
+    if (!AuditFile::writeFile(outputFile, auditFileBytes(*document, target, context), &writeError)) {
+        report.printLine(QCoreApplication::translate("MainWindow", "Unable to save file") + QStringLiteral(": ")
+                         + writeError);
         return kExitRejected;
     }
+    report.flushResults();
     return kExitRead;
 }
 
@@ -235,12 +272,17 @@ const CliCommandRegistration registration({
     QStringLiteral("--family F --target T [--count N] [--interface I] [--codes-file FILE] OUT.aud"),
     1,
     QStringLiteral("downloads the audit of the keypad or of one lock through the interface box and\n"
-                   "writes it as OUT.aud, as the window's Save does after a download.\n"
+                   "writes it as OUT.aud, as the window's Save does after a download. The folder\n"
+                   "of OUT.aud must exist and be writable before the device is contacted.\n"
                    "F: ostrel, pavora, kelvra or kelvra2; T: keypad or 1 to 5; N: events, 0 (the\n"
                    "default) for all; I: position or name of the interface (default: the first).\n"
-                   "The security codes come from the credential store or, without one, from FILE\n"
-                   "(lines access=, ostrel=, other=; readable by its owner only). Progress and\n"
-                   "messages go to stderr; Ctrl-C cancels; nothing is written unless it ends Done."),
+                   "The security codes come from FILE when it is given (lines access=, ostrel=,\n"
+                   "other=; a regular file of your own that only you may read, no symbolic link),\n"
+                   "else from the credential store, else from the codes file the window keeps in\n"
+                   "your configuration folder (Quorvane/HalvexAudit/securitycodes). Progress and\n"
+                   "messages go to stderr; Done is printed once OUT.aud is written. Ctrl-C\n"
+                   "cancels after the exchange in progress, a second Ctrl-C ends at once; nothing\n"
+                   "is written unless the download ends Done."),
     runDownload,
     {QCommandLineOption(kFamilyOption, QString(), QStringLiteral("F")),
      QCommandLineOption(kTargetOption, QString(), QStringLiteral("T")),

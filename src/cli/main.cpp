@@ -3,9 +3,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTextStream>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -42,10 +44,13 @@ QString helpText()
             "  -h, --help        this text\n"
             "\n"
             "The CSV headers are always the English column names. Messages the window would show\n"
-            "in a box go to standard error.\n"
+            "in a box go to standard error. Texts taken from files and devices are printed\n"
+            "without their control characters. Only regular files are opened (a FIFO or a\n"
+            "device is refused).\n"
             "\n"
             "Exit status: 0 the file was read (or downloaded), 1 it was rejected (or the\n"
-            "download failed or was cancelled), 2 wrong command line.\n");
+            "download failed or was cancelled, or the output could not be written), 2 wrong\n"
+            "command line; 130 when a second Ctrl-C ended a download at once.\n");
     return text;
 }
 
@@ -65,14 +70,32 @@ bool parseFormat(const QString &text, int &value)
     return ok;
 }
 
+// Output that did not reach its destination (a full disk, a reader that went away) must not end
+// in a status that says it did.
+int finish(int status, QTextStream &out, QFile &outFile, QTextStream &err)
+{
+    out.flush();
+    if (out.status() == QTextStream::Ok && outFile.error() == QFileDevice::NoError)
+        return status;
+    err << "halvex-audit-cli: the output could not be written: " << outFile.errorString() << "\n";
+    err.flush();
+    return kExitRejected;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("halvex-audit-cli"));
+#ifdef SIGPIPE
+    // A closed pipe then fails the write, which is reported, instead of ending the program unseen.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
 
-    QTextStream out(stdout);
+    QFile outFile;
+    outFile.open(stdout, QIODevice::WriteOnly);
+    QTextStream out(&outFile);
     QTextStream err(stderr);
     out.setCodec("UTF-8");
     err.setCodec("UTF-8");
@@ -93,7 +116,7 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(helpOption)) {
         out << helpText();
-        return kExitRead;
+        return finish(kExitRead, out, outFile, err);
     }
 
     CliContext context{0, 0, parser.value(languageOption), out, err, &parser};
@@ -127,8 +150,7 @@ int main(int argc, char *argv[])
     if (translator.load(QStringLiteral("audit_%1").arg(context.language), QCoreApplication::applicationDirPath()))
         QCoreApplication::installTranslator(&translator);
 
-    const int status = command->run(positional, context);
-    out.flush();
+    const int status = finish(command->run(positional, context), out, outFile, err);
     err.flush();
     return status;
 }

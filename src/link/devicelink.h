@@ -5,6 +5,7 @@
 #include <QSerialPort>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct DeviceLink
     qint32 version = 0;   // interface firmware, 100 * major + minor
     UsbBridgeApi::Handle usbHandle = nullptr;    // null while closed
     std::unique_ptr<QSerialPort> serialPort;     // none while closed
+    // The stop flag of the operation using the link, if it has one: the commands give up between
+    // two attempts once it is set, so a cancel waits for one exchange, not for all its retries.
+    const std::atomic<bool> *stop = nullptr;
 
     DeviceLink() = default;
     DeviceLink(DeviceLink &&) = default;
@@ -40,6 +44,7 @@ struct DeviceLink
     DeviceLink &operator=(const DeviceLink &) = delete;
 
     bool isSerial() const { return kind == LinkKind::SerialPort; }
+    bool stopRequested() const { return stop && stop->load(); }
 };
 
 using DeviceLinkList = std::vector<DeviceLink>;

@@ -3,6 +3,7 @@
 #include "sim/simbuilder.h"
 #include "sim/simevents.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -14,6 +15,8 @@
 
 #include <csignal>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -64,11 +67,23 @@ private slots:
     void wrongOptions_data();
     void wrongOptions();
     void interruptCancels();
+    void secondInterruptEndsAtOnce();
+    void outputIsCheckedBeforeTheDevice_data();
+    void outputIsCheckedBeforeTheDevice();
+    void doneOnlyOnceTheFileIsWritten();
+    void codesFileOfTheConfigurationFolder();
+    void namedCodesFileComesFirst();
+    void codesFileMustBeAPlainFileOfItsOwn_data();
+    void codesFileMustBeAPlainFileOfItsOwn();
 
 private:
     void useInstallation(const QJsonObject &description);
-    QString writeCodesFile(QFile::Permissions permissions);
+    QString writeCodesFile(QFile::Permissions permissions, const QString &name = QString(),
+                           const QByteArray &access = SimSecrets().accessCode);
+    QString configCodesFile() const;
     Run run(const QStringList &arguments);
+    // Starts a download and waits until its messages contain text; err receives them so far.
+    void startUntil(QProcess &process, const QStringList &arguments, const QString &text, QString *err);
 
     QTemporaryDir m_dir;
     QString m_config;
@@ -85,6 +100,13 @@ void TestCliDownload::initTestCase()
     // No credential store to reach: the codes come from the file given, or not at all.
     m_environment.remove("DBUS_SESSION_BUS_ADDRESS");
     m_environment.remove("DISPLAY");
+    // The configuration folder, where the window keeps a codes file when there is no store.
+    m_environment.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
+}
+
+QString TestCliDownload::configCodesFile() const
+{
+    return m_dir.filePath("config/Quorvane/HalvexAudit/securitycodes");
 }
 
 void TestCliDownload::useInstallation(const QJsonObject &description)
@@ -94,15 +116,17 @@ void TestCliDownload::useInstallation(const QJsonObject &description)
     file.write(QJsonDocument(description).toJson());
 }
 
-QString TestCliDownload::writeCodesFile(QFile::Permissions permissions)
+QString TestCliDownload::writeCodesFile(QFile::Permissions permissions, const QString &fileName,
+                                       const QByteArray &access)
 {
     const SimSecrets secrets;
-    const QString name = m_dir.filePath("codes");
+    const QString name = fileName.isEmpty() ? m_dir.filePath("codes") : fileName;
     QFile::remove(name);
+    QDir().mkpath(QFileInfo(name).absolutePath());
     QFile file(name);
     if (!file.open(QIODevice::WriteOnly))
         return QString();
-    file.write("# interface and keypad codes\naccess=" + secrets.accessCode.toHex() + "\nostrel="
+    file.write("# interface and keypad codes\naccess=" + access.toHex() + "\nostrel="
                + secrets.ostrelCode.toHex() + "\nother=" + secrets.otherCode.toHex() + "\n");
     file.close();
     file.setPermissions(permissions);
@@ -120,6 +144,14 @@ Run TestCliDownload::run(const QStringList &arguments)
     result.exitCode = process.exitCode();
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+void TestCliDownload::startUntil(QProcess &process, const QStringList &arguments, const QString &text, QString *err)
+{
+    process.setProcessEnvironment(m_environment);
+    process.start(QStringLiteral(HALVEX_CLI_PATH), QStringList{"download"} + arguments);
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT((*err += QString::fromUtf8(process.readAllStandardError())).contains(text), 30000);
 }
 
 void TestCliDownload::lockAuditIsWrittenAsTheWindowSavesIt()
@@ -177,7 +209,11 @@ void TestCliDownload::missingCodesEndTheSecureRead()
     const QString out = m_dir.filePath("nocodes.aud");
     const Run result = run({"--family", "pavora", "--target", "keypad", out});
     QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.err.contains("Interface codes are not set"), qPrintable(result.err));
+    // This machine has no credential store: that is what the technician is told, and where else the
+    // codes may come from.
+    QVERIFY2(result.err.contains("The credential store cannot be reached or is locked"), qPrintable(result.err));
+    QVERIFY2(result.err.contains("--codes-file"), qPrintable(result.err));
+    QVERIFY(!result.err.contains("Interface codes are not set"));
     QVERIFY(!QFile::exists(out));
 }
 
@@ -234,12 +270,8 @@ void TestCliDownload::interruptCancels()
     useInstallation(installation(2000, 10, QStringLiteral("0x15"), 1.0));
     const QString out = m_dir.filePath("interrupted.aud");
     QProcess process;
-    process.setProcessEnvironment(m_environment);
-    process.start(QStringLiteral(HALVEX_CLI_PATH), {"download", "--family", "ostrel", "--target", "1", out});
-    QVERIFY(process.waitForStarted());
     QString err;
-    QTRY_VERIFY_WITH_TIMEOUT((err += QString::fromUtf8(process.readAllStandardError())).contains("Downloading audit... 1%"),
-                             30000);
+    startUntil(process, {"--family", "ostrel", "--target", "1", out}, "Downloading audit... 1%", &err);
     ::kill(pid_t(process.processId()), SIGINT);
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -247,6 +279,154 @@ void TestCliDownload::interruptCancels()
     err += QString::fromUtf8(process.readAllStandardError());
     QVERIFY2(err.contains("Cancelled"), qPrintable(err));
     QVERIFY(!QFile::exists(out));
+}
+
+// A second Ctrl-C does not wait for the exchange in progress: the program ends at once. Here the
+// lock never answers its first-event requests, so every attempt waits for its time-out.
+void TestCliDownload::secondInterruptEndsAtOnce()
+{
+    QJsonObject description = installation(40, 10);
+    description.insert("faults", QJsonArray{QJsonObject{{"kind", "dropReply"}, {"target", 1}, {"nth", 3}, {"count", 100}}});
+    useInstallation(description);
+    const QString out = m_dir.filePath("twice.aud");
+    QProcess process;
+    QString err;
+    // 4 of 15 steps: the first event is being asked for.
+    startUntil(process, {"--family", "ostrel", "--target", "1", "--count", "10", out}, "Downloading audit... 26%", &err);
+    ::kill(pid_t(process.processId()), SIGINT);
+    QTest::qWait(50);
+    ::kill(pid_t(process.processId()), SIGINT);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 130);
+    err += QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.contains("Interrupted"), qPrintable(err));
+    QVERIFY(!QFile::exists(out));
+}
+
+void TestCliDownload::outputIsCheckedBeforeTheDevice_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "missing/folder/out.aud" << "does not exist";
+    QTest::newRow("a folder") << "." << "is not a regular file";
+}
+
+// Nothing answers on this installation, so a download that went ahead would end in "No answer";
+// the output is refused first.
+void TestCliDownload::outputIsCheckedBeforeTheDevice()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, reason);
+    QJsonObject description = installation(4, 4);
+    description.remove("keypad");
+    description.remove("locks");
+    useInstallation(description);
+    const Run result = run({"--family", "ostrel", "--target", "1", m_dir.filePath(output)});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("Unable to save file") && result.err.contains(reason), qPrintable(result.err));
+    QVERIFY(!result.err.contains("Downloading"));
+    QVERIFY(!result.err.contains("No answer"));
+}
+
+// The folder goes away while the download runs: the file cannot be written, the reason is given,
+// and "Done" is never printed.
+void TestCliDownload::doneOnlyOnceTheFileIsWritten()
+{
+    useInstallation(installation(200, 10, QStringLiteral("0x15"), 1.0));
+    const QString folder = m_dir.filePath("vanishing");
+    QVERIFY(QDir().mkpath(folder));
+    const QString out = folder + "/late.aud";
+    QProcess process;
+    QString err;
+    startUntil(process, {"--family", "ostrel", "--target", "1", out}, "Downloading audit... 1%", &err);
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(process.waitForFinished(120000));
+    err += QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains("Unable to save file: "), qPrintable(err));
+    QVERIFY2(!err.contains("Done"), qPrintable(err));
+    QVERIFY(!QFile::exists(out));
+}
+
+// Without a credential store, the codes file the window keeps in the configuration folder serves
+// the command line too.
+void TestCliDownload::codesFileOfTheConfigurationFolder()
+{
+    useInstallation(installation(0, 6, QStringLiteral("0xE1")));
+    QVERIFY(!writeCodesFile(QFile::ReadOwner | QFile::WriteOwner, configCodesFile()).isEmpty());
+    const QString out = m_dir.filePath("config-codes.aud");
+    const Run result = run({"--family", "pavora", "--target", "keypad", out});
+    QFile::remove(configCodesFile());
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.contains("Done"), qPrintable(result.err));
+}
+
+// A codes file named on the command line is used as it is, whatever else holds codes.
+void TestCliDownload::namedCodesFileComesFirst()
+{
+    useInstallation(installation(0, 6, QStringLiteral("0xE1")));
+    QVERIFY(!writeCodesFile(QFile::ReadOwner | QFile::WriteOwner, configCodesFile(), QByteArray::fromHex("00000000"))
+                 .isEmpty());
+    const QString named = writeCodesFile(QFile::ReadOwner | QFile::WriteOwner);
+    const QString out = m_dir.filePath("named-codes.aud");
+    Run result = run({"--family", "pavora", "--target", "keypad", "--codes-file", named, out});
+    QCOMPARE(result.exitCode, 0);
+    // Without the named file, the wrong codes of the configuration folder are refused by the box.
+    result = run({"--family", "pavora", "--target", "keypad", m_dir.filePath("wrong-codes.aud")});
+    QFile::remove(configCodesFile());
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("No answer from keypad"), qPrintable(result.err));
+}
+
+void TestCliDownload::codesFileMustBeAPlainFileOfItsOwn_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("symbolic link") << "link" << "symbolic link";
+    QTest::newRow("FIFO") << "fifo" << "not a regular file";
+    QTest::newRow("folder") << "folder" << "not a regular file";
+    QTest::newRow("larger than 4 KiB") << "large" << "larger than 4 KiB";
+    QTest::newRow("group may write") << "group" << "others may read or change it";
+    QTest::newRow("missing") << "missing" << "not found";
+}
+
+// The named codes file is refused, before the device is contacted, unless it is a regular file
+// of its own that only its owner may use; a FIFO must not block the program.
+void TestCliDownload::codesFileMustBeAPlainFileOfItsOwn()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    useInstallation(installation(0, 6, QStringLiteral("0xE1")));
+    const QString good = writeCodesFile(QFile::ReadOwner | QFile::WriteOwner);
+    const QString name = m_dir.filePath("refused-codes");
+    QFile::remove(name);
+    QDir(name).removeRecursively();
+    if (kind == "link") {
+        QVERIFY(QFile::link(good, name));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(name));
+    } else if (kind == "large") {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QFile source(good);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        file.write(source.readAll() + QByteArray(4096, '#') + "\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    } else if (kind == "group") {
+        QVERIFY(QFile::copy(good, name));
+        QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner | QFile::WriteGroup));
+    }
+    const Run result = run({"--family", "pavora", "--target", "keypad", "--codes-file", name,
+                            m_dir.filePath("refused.aud")});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains(reason), qPrintable(result.err));
+    QVERIFY(!result.err.contains("Downloading"));
+    QFile::remove(name);
+    QDir(name).removeRecursively();
 }
 
 QTEST_GUILESS_MAIN(TestCliDownload)

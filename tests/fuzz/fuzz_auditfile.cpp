@@ -59,6 +59,30 @@ void checkSavedAgain(const QByteArray &file)
     FUZZ_REQUIRE(again.dstTable == opened.dstTable);
     FUZZ_REQUIRE(again.timeLockFormat == opened.timeLockFormat);
     FUZZ_REQUIRE(second.hasEventSource() == first.hasEventSource());
+    FUZZ_REQUIRE(second.label == first.label);
+}
+
+// What the commands print is CSV that no text from the file can break: no control character but
+// the CRLF at the end of each row, and as many fields on every row as on the first.
+void checkCsv(const QString &text)
+{
+    const QStringList rows = text.split(QLatin1String("\r\n"));
+    FUZZ_REQUIRE(rows.last().isEmpty());
+    int fieldsPerRow = -1;
+    for (int r = 0; r + 1 < rows.size(); ++r) {
+        int fields = 1;
+        bool quoted = false;
+        for (const QChar c : rows.at(r)) {
+            FUZZ_REQUIRE(c.category() != QChar::Other_Control);
+            if (c == QLatin1Char('"'))
+                quoted = !quoted;
+            else if (c == QLatin1Char(',') && !quoted)
+                ++fields;
+        }
+        FUZZ_REQUIRE(!quoted);
+        FUZZ_REQUIRE(fieldsPerRow < 0 || fields == fieldsPerRow);
+        fieldsPerRow = fields;
+    }
 }
 
 void runCommand(const QByteArray &file)
@@ -84,6 +108,8 @@ void runCommand(const QByteArray &file)
     out.flush();
     err.flush();
     FUZZ_REQUIRE(status == kExitRead || !errText.isEmpty());
+    FUZZ_REQUIRE(status != kExitRead || !outText.isEmpty());
+    checkCsv(outText);
 }
 
 } // namespace

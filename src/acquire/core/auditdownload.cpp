@@ -41,22 +41,21 @@ constexpr int kLockInfoReplyStart = 8;
 
 constexpr int kReplyCapacity = 512;
 
-constexpr quint8 kErrorStatus = 0x16;
-constexpr quint8 kUnsupportedCommand = 0x8A;
 constexpr int kFirmwareMajorByte = 6;
 // Keypads up to this firmware major keep their identification area behind the wrapping.
 constexpr quint8 kLastWrappedMajor = 2;
 
-constexpr quint8 kNoEvents = 0x80;
-constexpr quint8 kSet6DConfirmation = 0xAC;
-constexpr quint8 kSet6EConfirmation = 0xAD;
-constexpr int kEventDataStart = 2;
+constexpr int kEventDataStart = kEventReplyDataStart;
+static_assert(kEventRecordLength == AuditDownload::kEventRecordSize, "one event reply holds one record");
 
 constexpr quint8 kWrapKeyEcho = 0xA2;
 constexpr int kWrapKeyStart = 3;
 constexpr quint8 kSecureReadEcho = 0xB4;
 constexpr int kSecureDataStart = 7;
 constexpr int kPlainDataStart = 3;
+// The shortest unwrap reply whose clear bytes reach the end of the identification area.
+constexpr int kShortestSecureReply = kSecureDataStart + AuditDownload::kIdentificationAreaSize;
+constexpr int kShortestPlainReply = kPlainDataStart + AuditDownload::kIdentificationAreaSize;
 
 const char kContext[] = "DownloadAuditWorker";
 const char kDownloading[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Downloading audit...");
@@ -116,16 +115,45 @@ QString AuditDownload::text(const char *message) const
     return QCoreApplication::translate(kContext, message);
 }
 
+// A command cut short by Cancel fails like a silent device; the run then ends without a message.
 void AuditDownload::fail(const char *message)
 {
-    closeLink(*m_link);
-    m_report->errorCritical(text(message));
+    fail(text(message));
 }
+
+void AuditDownload::fail(const QString &message)
+{
+    closeLink(*m_link);
+    if (!m_stop->load())
+        m_report->errorCritical(message);
+}
+
+void AuditDownload::setMissingCodesMessage(const QString &message)
+{
+    m_missingCodesMessage = message;
+}
+
+namespace {
+// Lends the download's stop flag to the link for the length of a run, so that the commands stop
+// between their attempts too.
+class StopFlagOnLink
+{
+public:
+    StopFlagOnLink(DeviceLink *link, const std::atomic<bool> *stop) : m_link(link) { m_link->stop = stop; }
+    ~StopFlagOnLink() { m_link->stop = nullptr; }
+    StopFlagOnLink(const StopFlagOnLink &) = delete;
+    StopFlagOnLink &operator=(const StopFlagOnLink &) = delete;
+
+private:
+    DeviceLink *m_link;
+};
+} // namespace
 
 bool AuditDownload::run()
 {
     m_eventsRead = 0;
     m_progressStep = 0;
+    const StopFlagOnLink stopOnLink(m_link, m_stop);
     writeDownloadTime();
     if (!contact())
         return false;
@@ -181,6 +209,8 @@ bool AuditDownload::contact()
             return true;
         }
         closeLink(*m_link);
+        if (m_stop->load())
+            return false;
     }
     m_report->errorCritical(text(kNoAnswerKeypad));
     return false;
@@ -201,7 +231,7 @@ bool AuditDownload::identify()
             return false;
     }
     const bool unsupported = length >= 3 && reply[0] == quint8(m_target + kReplyAddressFlag)
-                             && reply[1] == kErrorStatus && reply[2] == kUnsupportedCommand;
+                             && reply[1] == BusReplyStatus::Error && reply[2] == kUnsupportedCommandError;
     const bool oldKeypad = m_target == KEYPAD_ADDRESS && length > kFirmwareMajorByte
                            && reply[kFirmwareMajorByte] <= kLastWrappedMajor;
     m_secureRead = unsupported || oldKeypad;
@@ -227,12 +257,13 @@ bool AuditDownload::readIdentificationArea()
     if (!m_secureRead) {
         const int length = readMemory(*m_link, reply, sizeof reply, kIdentificationArea, 0,
                                       kIdentificationAreaSize, m_familyCode, kBlockRetries);
-        if (length >= kPlainDataStart + kIdentificationAreaSize)
+        // readMemory hands back its last reply even when it refused it; that one is no data.
+        if (length >= kShortestPlainReply && isKeypadMemoryReply(reply, length))
             std::memcpy(m_deviceInfo + kIdentificationOffset, reply + kPlainDataStart, kIdentificationAreaSize);
         return true;
     }
     if (!m_codes) {
-        fail(kCodesNotSet);
+        fail(m_missingCodesMessage.isEmpty() ? text(kCodesNotSet) : m_missingCodesMessage);
         return false;
     }
     const int keyLength = readWrapKey(*m_link, reply, sizeof reply, m_familyCode, kBlockRetries);
@@ -246,7 +277,7 @@ bool AuditDownload::readIdentificationArea()
     const int length = secureReadMemory(*m_link, reply, sizeof reply, *m_codes, wrapKey,
                                         quint8(kIdentificationArea), 0, kIdentificationAreaSize,
                                         m_familyCode, m_speed, kBlockRetries);
-    if (length < 1 || reply[2] != kSecureReadEcho) {
+    if (length < kShortestSecureReply || reply[2] != kSecureReadEcho) {
         fail(kNoAnswerKeypad);
         return false;
     }
@@ -283,13 +314,13 @@ int AuditDownload::readFirstEvent(quint8 *reply, int capacity, EventSet *set)
         return readFirstEvent2D(*m_link, reply, capacity, KEYPAD_ADDRESS, m_familyCode, kEventRetries);
     // A lock tells which pair it speaks by confirming the first-event request of that pair.
     if (readFirstEvent6E(*m_link, reply, capacity, m_target, m_familyCode, kEventRetries) > 1
-        && reply[1] == kSet6EConfirmation) {
+        && reply[1] == BusReplyStatus::FirstEvent6E) {
         *set = EventSet::Set6E7E;
         return kEventDataStart + kEventRecordSize;
     }
     std::memset(reply, 0, size_t(capacity));
     if (readFirstEvent6D(*m_link, reply, capacity, m_target, m_familyCode, kEventRetries) > 1
-        && reply[1] == kSet6DConfirmation) {
+        && reply[1] == BusReplyStatus::FirstEvent6D) {
         *set = EventSet::Set6D7D;
         return kEventDataStart + kEventRecordSize;
     }
@@ -308,7 +339,7 @@ bool AuditDownload::readEvents()
         fail(kNoAnswerLock);
         return false;
     }
-    if (set == EventSet::Set2D8D && length > 1 && reply[1] == kNoEvents)
+    if (set == EventSet::Set2D8D && length > 1 && reply[1] == BusReplyStatus::NoData)
         return true;
     storeEvent(0, reply);
 
@@ -333,7 +364,7 @@ bool AuditDownload::readEvents()
             fail(m_target == KEYPAD_ADDRESS ? kNoAnswerKeypad : kNoAnswerLock);
             return false;
         }
-        if (length > 1 && reply[1] == kNoEvents)
+        if (length > 1 && reply[1] == BusReplyStatus::NoData)
             return true;
         storeEvent(i, reply);
     }

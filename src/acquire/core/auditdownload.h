@@ -27,11 +27,16 @@ public:
 
     // deviceAudit must hold AuditDocument::kDeviceAuditSize bytes, deviceInfo
     // AuditDocument::kDeviceInfoSize. codes is null when none are set; a download that needs the
-    // wrapped read then stops. stop is read between steps; report receives every message.
+    // wrapped read then stops. stop is read between steps and, through the link, between the
+    // attempts of each command; report receives every message.
     AuditDownload(DeviceLink *link, quint8 *deviceAudit, quint8 *deviceInfo, quint8 target,
                   int eventCount, int family, const SecurityCodes *codes,
                   const std::atomic<bool> *stop, OperationReport *report);
     ~AuditDownload();
+
+    // What to say instead of "Interface codes are not set" when the codes are missing for a known
+    // reason (a credential store that cannot be reached, for one).
+    void setMissingCodesMessage(const QString &message);
 
     // Runs the whole download; true when it ended with "Done". Every failure has been reported
     // (or the run was cancelled) when it returns false. The link is closed in every case.
@@ -60,6 +65,7 @@ private:
     void storeEvent(int index, const quint8 *reply);
     void writeDownloadTime();
     void fail(const char *message);
+    void fail(const QString &message);
     QString text(const char *message) const;
 
     DeviceLink *m_link;
@@ -71,6 +77,7 @@ private:
     std::optional<SecurityCodes> m_codes;
     const std::atomic<bool> *m_stop;
     OperationReport *m_report;
+    QString m_missingCodesMessage;
 
     LinkSpeed m_speed = LinkSpeed::Bus9600;
     bool m_secureRead = false;
