@@ -13,7 +13,10 @@
 #include "acquire/core/auditdownload.h"
 #include "acquire/core/operationreport.h"
 #include "audit/auditdocument.h"
+#include "link/lockbus.h"
 #include "link/usbbridge.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <atomic>
@@ -53,6 +56,21 @@ bool allZero(const quint8 *begin, const quint8 *end)
     return std::all_of(begin, end, [](quint8 byte) { return byte == 0; });
 }
 
+// The records that answers carrying an event hold; an error reply, an end-of-audit reply or one
+// too short for a record carries none.
+QSet<QByteArray> recordsCarried(const QVector<QByteArray> &answers)
+{
+    QSet<QByteArray> records;
+    for (const QByteArray &answer : answers) {
+        if (answer.size() < kEventReplyDataStart + kEventRecordLength)
+            continue;
+        const quint8 status = quint8(answer.at(BusReplyStatus::kByte));
+        if (status != BusReplyStatus::Error && status != BusReplyStatus::NoData)
+            records.insert(answer.mid(kEventReplyDataStart, kEventRecordLength));
+    }
+    return records;
+}
+
 } // namespace
 
 extern "C" void __wrap__ZN7QThread6msleepEm(unsigned long) {}
@@ -82,9 +100,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_REQUIRE(report.information == 0);
         FUZZ_REQUIRE(report.critical == 1 || (stop.load() && report.critical == 0));
     }
-    // Events are stored one after another from the start, never beyond the count asked for.
+    // Events are stored one after another from the start, never beyond the count asked for, and
+    // each one is the record of an answer that carried an event.
     FUZZ_REQUIRE(download.eventsRead() <= download.eventCount());
     const quint8 *audit = document.deviceAudit.data();
     FUZZ_REQUIRE(allZero(audit + download.eventsRead() * kRecordSize, audit + AuditDocument::kDeviceAuditSize));
+    const QSet<QByteArray> carried = recordsCarried(input.answers);
+    for (int i = 0; i < download.eventsRead(); ++i)
+        FUZZ_REQUIRE(carried.contains(QByteArray(reinterpret_cast<const char *>(audit) + i * kRecordSize, kRecordSize)));
     return 0;
 }
