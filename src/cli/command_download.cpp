@@ -237,19 +237,20 @@ int runDownload(const QStringList &arguments, CliContext &context)
         return kExitRejected;
     }
 
-    auto document = std::make_unique<AuditDocument>();
-    document->fromDevice = true;
     cancelRequested = false;
     const auto previousHandler = std::signal(SIGINT, requestCancel);
     TerminalReport report(context.err, isTerminal(stderr));
     bool done = false;
+    AuditDownloadResult result;
     {
-        AuditDownload download(link, document->deviceAudit.data(), document->deviceInfo.data(), target, count,
-                               family, codes.codes ? &*codes.codes : nullptr, &cancelRequested, &report);
+        AuditDownload download(link, target, count, family, codes.codes ? &*codes.codes : nullptr,
+                               &cancelRequested, &report);
         if (!codes.problem.isEmpty())
             download.setMissingCodesMessage(codes.problem + QStringLiteral("; give the codes with --codes-file"));
         codes.wipe();
         done = download.run();
+        if (done)
+            result = download.takeResult();
     }
     std::signal(SIGINT, previousHandler);
     if (!done) {
@@ -257,6 +258,9 @@ int runDownload(const QStringList &arguments, CliContext &context)
             report.printLine(QStringLiteral("Cancelled"));
         return kExitRejected;
     }
+    auto document = std::make_unique<AuditDocument>();
+    document->fromDevice = true;
+    result.copyInto(*document);
     QString writeError;
     if (!AuditFile::writeFile(outputFile, auditFileBytes(*document, target, context), &writeError)) {
         report.printLine(QCoreApplication::translate("MainWindow", "Unable to save file") + QStringLiteral(": ")

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -22,8 +23,9 @@ QString helpText()
             "Usage: halvex-audit-cli [options] COMMAND [ARGUMENTS]\n"
             "\n"
             "Reads Quorvane Halvex Audit files (.aud) and writes what the window shows as CSV\n"
-            "(RFC 4180, UTF-8, lines ended by CRLF) on standard output; downloads audits from\n"
-            "the interface box into .aud files.\n"
+            "(RFC 4180, UTF-8, lines ended by CRLF) on standard output; exports the event\n"
+            "table to Excel and PDF files; downloads audits from the interface box into .aud\n"
+            "files.\n"
             "\n"
             "Commands:\n");
     for (const CliCommand &command : CliCommands::all()) {
@@ -48,9 +50,9 @@ QString helpText()
             "without their control characters. Only regular files are opened (a FIFO or a\n"
             "device is refused).\n"
             "\n"
-            "Exit status: 0 the file was read (or downloaded), 1 it was rejected (or the\n"
-            "download failed or was cancelled, or the output could not be written), 2 wrong\n"
-            "command line; 130 when a second Ctrl-C ended a download at once.\n");
+            "Exit status: 0 the file was read (or downloaded, or exported), 1 it was rejected\n"
+            "(or the download failed or was cancelled, or the output or an export could not be\n"
+            "written), 2 wrong command line; 130 when a second Ctrl-C ended a download at once.\n");
     return text;
 }
 
@@ -82,11 +84,39 @@ int finish(int status, QTextStream &out, QFile &outFile, QTextStream &err)
     return kExitRejected;
 }
 
+// The command named on the command line, looked for before the application object exists, since
+// a command may need an application of its own kind. A command line that does not parse names
+// none here; the full parse below reports it.
+const CliCommand *commandOfArguments(int argc, char *argv[], const QList<QCommandLineOption> &options)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.addOptions(options);
+    for (const CliCommand &command : CliCommands::all())
+        parser.addOptions(command.options);
+    if (!parser.parse(arguments) || parser.positionalArguments().isEmpty())
+        return nullptr;
+    return CliCommands::find(parser.positionalArguments().first());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption dateOption(QStringLiteral("date-format"), QString(), QStringLiteral("N"),
+                                        QStringLiteral("0"));
+    const QCommandLineOption hourOption(QStringLiteral("hour-format"), QString(), QStringLiteral("N"),
+                                        QStringLiteral("0"));
+    const QCommandLineOption languageOption(QStringLiteral("lang"), QString(), QStringLiteral("CODE"),
+                                            kDefaultLanguage);
+    const QList<QCommandLineOption> sharedOptions = {helpOption, dateOption, hourOption, languageOption};
+
+    const CliCommand *named = commandOfArguments(argc, argv, sharedOptions);
+    const std::unique_ptr<QCoreApplication> application(
+        named && named->makeApplication ? named->makeApplication(argc, argv) : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("halvex-audit-cli"));
 #ifdef SIGPIPE
     // A closed pipe then fails the write, which is reported, instead of ending the program unseen.
@@ -101,14 +131,7 @@ int main(int argc, char *argv[])
     err.setCodec("UTF-8");
 
     QCommandLineParser parser;
-    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, QString());
-    const QCommandLineOption dateOption(QStringLiteral("date-format"), QString(), QStringLiteral("N"),
-                                        QStringLiteral("0"));
-    const QCommandLineOption hourOption(QStringLiteral("hour-format"), QString(), QStringLiteral("N"),
-                                        QStringLiteral("0"));
-    const QCommandLineOption languageOption(QStringLiteral("lang"), QString(), QStringLiteral("CODE"),
-                                            kDefaultLanguage);
-    parser.addOptions({helpOption, dateOption, hourOption, languageOption});
+    parser.addOptions(sharedOptions);
     for (const CliCommand &command : CliCommands::all())
         parser.addOptions(command.options);
     if (!parser.parse(QCoreApplication::arguments()))

@@ -45,9 +45,27 @@ struct DeviceLink
 
     bool isSerial() const { return kind == LinkKind::SerialPort; }
     bool stopRequested() const { return stop && stop->load(); }
+
+    // A closed record of the same box. A device worker runs on one of its own, so that a refresh of
+    // the interface list, or the window going away, never frees the record it is using.
+    DeviceLink closedCopy() const;
 };
 
 using DeviceLinkList = std::vector<DeviceLink>;
+
+// Lends an operation's stop flag to the link for the length of a run, so that the commands stop
+// between their attempts too.
+class LinkStopScope
+{
+public:
+    LinkStopScope(DeviceLink *link, const std::atomic<bool> *stop) : m_link(link) { m_link->stop = stop; }
+    ~LinkStopScope() { m_link->stop = nullptr; }
+    LinkStopScope(const LinkStopScope &) = delete;
+    LinkStopScope &operator=(const LinkStopScope &) = delete;
+
+private:
+    DeviceLink *m_link;
+};
 
 // The text of a record in an interface list: "name - vMajor.minor".
 QString linkItemText(const DeviceLink &link);

@@ -61,11 +61,12 @@ void download(Run &run, quint8 target, int count, int family, const SecurityCode
         enumerateInterfaces(links);
     QCOMPARE(int(links.size()), 1);
     std::atomic<bool> noStop{false};
-    AuditDownload download(&links.front(), run.document->deviceAudit.data(), run.document->deviceInfo.data(),
-                           target, count, family, codes, stop ? stop : &noStop, &run.report);
+    AuditDownload download(&links.front(), target, count, family, codes, stop ? stop : &noStop, &run.report);
     if (beforeRun)
         beforeRun(download);
     run.done = download.run();
+    // Also after a failure: what was read so far is looked at, never shown.
+    download.result().copyInto(*run.document);
     run.familyCode = download.familyCode();
     run.eventsRead = download.eventsRead();
     run.secure = download.usedSecureRead();

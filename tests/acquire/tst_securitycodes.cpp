@@ -99,6 +99,7 @@ private slots:
     void dialogWithAStoreOffersNoFile();
     void thisMachinesCredentialStoreIsOutOfReach();
     void codesFileServesTheWindowWithoutAStore();
+    void windowSaysTheStoreCannotBeReached();
 
 private:
     QStringList m_messages;
@@ -470,6 +471,33 @@ void TestSecurityCodes::codesFileServesTheWindowWithoutAStore()
     QCOMPARE(m_messages, QStringList{"Done"});
     QCOMPARE(window.document().events.size(), 5);
     QCOMPARE(site.interfaceFrames(0x03), 1);
+}
+
+// Without a store and without a codes file, a secure read says why the codes are missing rather
+// than that none were set.
+void TestSecurityCodes::windowSaysTheStoreCannotBeReached()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.family = 0xE1;
+    site.addKeypad(keypadSetup);
+    QVERIFY(site.plugIn());
+    setSecurityCodeStore(std::make_unique<UnreachableStore>());
+    QFile::remove(CodesFile::defaultPath());
+
+    MainWindow window;
+    ModalDriver driver;
+    driver.expect<SelectLockDialog>([](SelectLockDialog *dialog) {
+        dialog->findChild<QRadioButton *>("radioButtonKeypad")->setChecked(true);
+        dialog->findChild<QPushButton *>("pushButtonOk")->click();
+    });
+    window.onPavoAuditDl();
+    QVERIFY(driver.allMet());
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].startsWith("The credential store cannot be reached or is locked: no secret service"),
+             qPrintable(m_messages[0]));
+    QCOMPARE(site.interfaceFrames(0x03), 0);
+    QVERIFY(window.document().events.isEmpty());
 }
 
 QTEST_MAIN(TestSecurityCodes)

@@ -2,6 +2,8 @@
 #include "audit/auditfile.h"
 #include "audit/deviceauditbytes.h"
 #include "audit/dallastestimage.h"
+#include "cli/clirun.h"
+#include "testcatalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,28 +20,6 @@
 #endif
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runCli(const QStringList &arguments, const QString &program = QStringLiteral(HALVEX_CLI_PATH),
-           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 // A lock identification text: serial at 32, name at 43, version at 51, time delay at 57, open
 // window at 60, and users' status characters from block offset 85.
@@ -412,24 +392,13 @@ void TestCli::helpListsEveryCommand()
 
 void TestCli::languageCatalogueFromTheProgramFolder()
 {
-    const QString lrelease = QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease");
-    if (!QFile::exists(lrelease))
+    if (TestCatalogue::lrelease().isEmpty())
         QSKIP("lrelease is not installed");
     const QString program = programCopy(QStringLiteral("with-catalogue"));
     QVERIFY(!program.isEmpty());
-    const QString folder = QFileInfo(program).path();
-    QFile ts(folder + QStringLiteral("/audit_de.ts"));
-    QVERIFY(ts.open(QIODevice::WriteOnly));
-    ts.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de\">\n"
-             "<context><name>MainWindow</name>\n"
-             "<message><source>Lock 1</source><translation>Schloss 1</translation></message>\n"
-             "<message><source>File not valid</source><translation>Datei ung\xC3\xBCltig</translation></message>\n"
-             "</context></TS>\n");
-    ts.close();
-    QProcess release;
-    release.start(lrelease, {ts.fileName(), QStringLiteral("-qm"), folder + QStringLiteral("/audit_de.qm")});
-    QVERIFY(release.waitForFinished(60000));
-    QCOMPARE(release.exitCode(), 0);
+    QVERIFY(TestCatalogue::make(QFileInfo(program).path() + QStringLiteral("/audit_de.qm"), QStringLiteral("de"),
+                                {{QStringLiteral("Lock 1"), QStringLiteral("Schloss 1")},
+                                 {QStringLiteral("File not valid"), QStringLiteral("Datei ung\u00fcltig")}}));
 
     Run run = runCli({QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("events"), m_lockFile}, program);
     QCOMPARE(run.exitCode, 0);

@@ -6,7 +6,6 @@
 // pause, so this target is linked with QThread::msleep replaced by the no-op at the end.
 
 #include "downloadfuzzinput.h"
-#include "fuzzdocument.h"
 #include "fuzzrequire.h"
 #include "replaybridge.h"
 
@@ -82,13 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ReplayBridge bridge(input.answers, input.failingOpen);
     setUsbBridge(&bridge);
 
-    AuditDocument &document = freshDocument();
     DeviceLink link;
     const SecurityCodes codes{{0x11, 0x22, 0x33, 0x44}, {0x55, 0x66, 0x77}, {0x88, 0x99, 0xAA}};
     std::atomic<bool> stop{false};
     FuzzReport report(&stop, input.cancelAfterReport);
-    AuditDownload download(&link, document.deviceAudit.data(), document.deviceInfo.data(), input.target,
-                           input.eventCount, input.family, input.codesSet ? &codes : nullptr, &stop, &report);
+    AuditDownload download(&link, input.target, input.eventCount, input.family, input.codesSet ? &codes : nullptr,
+                           &stop, &report);
     const bool done = download.run();
     setUsbBridge(nullptr);
 
@@ -102,8 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     // Events are stored one after another from the start, never beyond the count asked for, and
     // each one is the record of an answer that carried an event.
+    const AuditDownloadResult &result = download.result();
+    FUZZ_REQUIRE(result.deviceAudit.size() == size_t(AuditDocument::kDeviceAuditSize));
+    FUZZ_REQUIRE(result.deviceInfo.size() == size_t(AuditDocument::kDeviceInfoSize));
     FUZZ_REQUIRE(download.eventsRead() <= download.eventCount());
-    const quint8 *audit = document.deviceAudit.data();
+    const quint8 *audit = result.deviceAudit.data();
     FUZZ_REQUIRE(allZero(audit + download.eventsRead() * kRecordSize, audit + AuditDocument::kDeviceAuditSize));
     const QSet<QByteArray> carried = recordsCarried(input.answers);
     for (int i = 0; i < download.eventsRead(); ++i)

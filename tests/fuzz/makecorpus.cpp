@@ -361,10 +361,8 @@ DownloadFuzzInput recordDownload(int family, quint8 target, int count,
     const SecurityCodes codes = site.codes();
     std::atomic<bool> stop{false};
     SilentReport report;
-    auto document = std::make_unique<AuditDocument>();
     DeviceLink link;
-    AuditDownload download(&link, document->deviceAudit.data(), document->deviceInfo.data(), target, count, family,
-                           &codes, &stop, &report);
+    AuditDownload download(&link, target, count, family, &codes, &stop, &report);
     if (!download.run()) {
         std::fprintf(stderr, "a recorded download failed\n");
         std::exit(1);

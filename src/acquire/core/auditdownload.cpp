@@ -75,13 +75,22 @@ bool validFamily(int family)
 
 } // namespace
 
-AuditDownload::AuditDownload(DeviceLink *link, quint8 *deviceAudit, quint8 *deviceInfo,
-                             quint8 target, int eventCount, int family,
+AuditDownloadResult::AuditDownloadResult()
+    : deviceAudit(AuditDocument::kDeviceAuditSize, 0)
+    , deviceInfo(AuditDocument::kDeviceInfoSize, 0)
+{
+}
+
+void AuditDownloadResult::copyInto(AuditDocument &document) const
+{
+    std::copy(deviceAudit.begin(), deviceAudit.end(), document.deviceAudit.begin());
+    std::copy(deviceInfo.begin(), deviceInfo.end(), document.deviceInfo.begin());
+}
+
+AuditDownload::AuditDownload(DeviceLink *link, quint8 target, int eventCount, int family,
                              const SecurityCodes *codes, const std::atomic<bool> *stop,
                              OperationReport *report)
     : m_link(link)
-    , m_deviceAudit(deviceAudit)
-    , m_deviceInfo(deviceInfo)
     , m_target(target)
     , m_eventCount(effectiveEventCount(family, target, eventCount))
     , m_familyCode(familyCodeOf(family))
@@ -133,27 +142,11 @@ void AuditDownload::setMissingCodesMessage(const QString &message)
     m_missingCodesMessage = message;
 }
 
-namespace {
-// Lends the download's stop flag to the link for the length of a run, so that the commands stop
-// between their attempts too.
-class StopFlagOnLink
-{
-public:
-    StopFlagOnLink(DeviceLink *link, const std::atomic<bool> *stop) : m_link(link) { m_link->stop = stop; }
-    ~StopFlagOnLink() { m_link->stop = nullptr; }
-    StopFlagOnLink(const StopFlagOnLink &) = delete;
-    StopFlagOnLink &operator=(const StopFlagOnLink &) = delete;
-
-private:
-    DeviceLink *m_link;
-};
-} // namespace
-
 bool AuditDownload::run()
 {
-    m_eventsRead = 0;
+    m_result = AuditDownloadResult();
     m_progressStep = 0;
-    const StopFlagOnLink stopOnLink(m_link, m_stop);
+    const LinkStopScope stopOnLink(m_link, m_stop);
     writeDownloadTime();
     if (!contact())
         return false;
@@ -175,13 +168,14 @@ void AuditDownload::writeDownloadTime()
     const QDateTime now = QDateTime::currentDateTime();
     const QDate date = now.date();
     const QTime time = now.time();
+    quint8 *info = m_result.deviceInfo.data();
     // (year + 48) mod 256 equals year - 2000 for the years a byte can hold.
-    m_deviceInfo[0] = quint8((date.year() + 48) % 256);
-    m_deviceInfo[1] = quint8(date.month());
-    m_deviceInfo[2] = quint8(date.day());
-    m_deviceInfo[3] = quint8(time.hour());
-    m_deviceInfo[4] = quint8(time.minute());
-    m_deviceInfo[5] = quint8(time.second());
+    info[0] = quint8((date.year() + 48) % 256);
+    info[1] = quint8(date.month());
+    info[2] = quint8(date.day());
+    info[3] = quint8(time.hour());
+    info[4] = quint8(time.minute());
+    info[5] = quint8(time.second());
     static_assert(kDateBytes == kIdentificationOffset, "the date precedes the identification area");
 }
 
@@ -259,7 +253,8 @@ bool AuditDownload::readIdentificationArea()
                                       kIdentificationAreaSize, m_familyCode, kBlockRetries);
         // readMemory hands back its last reply even when it refused it; that one is no data.
         if (length >= kShortestPlainReply && isKeypadMemoryReply(reply, length))
-            std::memcpy(m_deviceInfo + kIdentificationOffset, reply + kPlainDataStart, kIdentificationAreaSize);
+            std::memcpy(m_result.deviceInfo.data() + kIdentificationOffset, reply + kPlainDataStart,
+                        kIdentificationAreaSize);
         return true;
     }
     if (!m_codes) {
@@ -281,7 +276,7 @@ bool AuditDownload::readIdentificationArea()
         fail(kNoAnswerKeypad);
         return false;
     }
-    std::memcpy(m_deviceInfo + kIdentificationOffset, reply + kSecureDataStart, kIdentificationAreaSize);
+    std::memcpy(m_result.deviceInfo.data() + kIdentificationOffset, reply + kSecureDataStart, kIdentificationAreaSize);
     return true;
 }
 
@@ -297,14 +292,14 @@ bool AuditDownload::readLockInformation()
     }
     const int available = std::max(0, length - kLockInfoReplyStart);
     const int count = std::min(available, AuditDocument::kDeviceInfoSize - kLockInfoOffset);
-    std::memcpy(m_deviceInfo + kLockInfoOffset, reply + kLockInfoReplyStart, size_t(count));
+    std::memcpy(m_result.deviceInfo.data() + kLockInfoOffset, reply + kLockInfoReplyStart, size_t(count));
     return true;
 }
 
 void AuditDownload::storeEvent(int index, const quint8 *reply)
 {
-    std::memcpy(m_deviceAudit + index * kEventRecordSize, reply + kEventDataStart, kEventRecordSize);
-    m_eventsRead = index + 1;
+    std::memcpy(m_result.deviceAudit.data() + index * kEventRecordSize, reply + kEventDataStart, kEventRecordSize);
+    m_result.eventsRead = index + 1;
 }
 
 int AuditDownload::readFirstEvent(quint8 *reply, int capacity, EventSet *set)
