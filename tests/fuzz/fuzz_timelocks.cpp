@@ -12,9 +12,7 @@
 
 namespace {
 
-constexpr int kMostWeeklyRows = audit::kDaysPerWeek * 4;
-constexpr int kPeriodRecords = AuditDocument::kPeriodsSize / 8;
-constexpr int kDstRecords = AuditDocument::kDstTableSize / 5;
+constexpr int kMostWeeklyRows = audit::kDaysPerWeek * audit::kPeriodsPerDay;
 
 } // namespace
 
@@ -36,11 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const audit::WeeklyPeriodRow &row : rows)
             FUZZ_REQUIRE(row.day >= 0 && row.day < audit::kDaysPerWeek);
     }
-    FUZZ_REQUIRE(audit::decodePeriods(document.closingPeriods, options).size() <= kPeriodRecords);
-    FUZZ_REQUIRE(audit::decodePeriods(document.openingPeriods, options).size() <= kPeriodRecords);
+    FUZZ_REQUIRE(audit::decodePeriods(document.closingPeriods, options).size() <= audit::kPeriodRecords);
+    FUZZ_REQUIRE(audit::decodePeriods(document.openingPeriods, options).size() <= audit::kPeriodRecords);
     const audit::PeriodTables pooled =
         audit::decodePeriodsSecondLayout(document.closingPeriods, document.openingPeriods, options);
-    FUZZ_REQUIRE(pooled.closing.size() + pooled.opening.size() <= 2 * kPeriodRecords);
-    FUZZ_REQUIRE(audit::decodeDstTable(document.dstTable, options).size() <= kDstRecords);
+    FUZZ_REQUIRE(pooled.closing.size() + pooled.opening.size() <= 2 * audit::kPeriodRecords);
+    FUZZ_REQUIRE(audit::decodeDstTable(document.dstTable, options).size() <= audit::kDstRecords);
     return 0;
 }

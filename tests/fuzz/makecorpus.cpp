@@ -18,6 +18,7 @@
 #include "acquire/core/operationreport.h"
 #include "audit/auditdocument.h"
 #include "audit/auditfile.h"
+#include "audit/timelocktables.h"
 #include "sim/simdallaskey.h"
 #include "sim/simevents.h"
 #include "sim/simtimelocks.h"
@@ -280,9 +281,10 @@ void writeTimeLocks()
 
     // A single period of each kind, a daylight-saving record, and a closing period erased to 0xFF.
     document = std::make_unique<AuditDocument>();
-    copyInto(document->timeLock1, QByteArray::fromHex("00081e0c"), 16 + 4);
+    constexpr int kMondaySecondPeriod = (1 * audit::kPeriodsPerDay + 1) * audit::kWeeklyPeriodSize;
+    copyInto(document->timeLock1, QByteArray::fromHex("00081e0c"), kMondaySecondPeriod);
     copyInto(document->closingPeriods, QByteArray::fromHex("191400081a940012"));
-    copyInto(document->closingPeriods, QByteArray::fromHex("ff04000804040012"), 8);
+    copyInto(document->closingPeriods, QByteArray::fromHex("ff04000804040012"), audit::kPeriodRecordSize);
     copyInto(document->openingPeriods, QByteArray::fromHex("8504000a05040010"));
     copyInto(document->dstTable, QByteArray::fromHex("1c031f0a12"));
     put("timelocks", "single-records", timeLockInput(0x01, *document));
