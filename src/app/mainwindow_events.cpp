@@ -29,6 +29,7 @@ struct ColumnSetup
 };
 
 const ColumnSetup kEventColumns[] = {
+    //: The row number; kept as "#" in every language.
     {QT_TRANSLATE_NOOP("MainWindow", "#"), 40},
     {QT_TRANSLATE_NOOP("MainWindow", "Device"), 150},
     {QT_TRANSLATE_NOOP("MainWindow", "Date"), 150},
