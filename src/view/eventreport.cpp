@@ -1,5 +1,6 @@
 #include "eventreport.h"
 
+#include "view/pagetext.h"
 #include "view/textprinter.h"
 
 #include <QCoreApplication>
@@ -44,12 +45,10 @@ QString footerText(const QString &filePath, const QString &downloadLabel)
 {
     const QString cell = QStringLiteral("<td width=\"%1%\" align=\"center\" valign=\"middle\" "
                                         "style=\"font-size: 9pt;\">%2</td>");
-    //: Footer of an exported page, read as "Page 3 of 7".
-    const QString pageOf = translated(QT_TRANSLATE_NOOP("MainWindow", "Page")).toHtmlEscaped()
-                           + QStringLiteral(" &page; ")
-                           //: Footer of an exported page, read as "Page 3 of 7".
-                           + translated(QT_TRANSLATE_NOOP("MainWindow", "of")).toHtmlEscaped()
-                           + QStringLiteral(" &total;");
+    //: Footer of an exported page: %1 is the page number, %2 the number of pages.
+    const QString pageOf = translated(QT_TRANSLATE_NOOP("MainWindow", "Page %1 of %2"))
+                               .toHtmlEscaped()
+                               .arg(PageText::pageToken, PageText::totalToken);
     return QStringLiteral("<table border=\"0\" style=\"width: 100%; font-family: Tahoma,Arial,Calibri;\"><tr>")
            + cell.arg(40).arg(filePath.toHtmlEscaped()) + cell.arg(20).arg(pageOf)
            + cell.arg(40).arg(downloadLabel.toHtmlEscaped()) + QStringLiteral("</tr></table>");
