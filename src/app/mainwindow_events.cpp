@@ -9,6 +9,7 @@
 #include "audit/eventtexts.h"
 #include "audit/infopage.h"
 #include "view/columnalignedlayout.h"
+#include "view/columnfit.h"
 #include "view/eventfilter.h"
 #include "view/qchecklist.h"
 
@@ -131,6 +132,7 @@ void MainWindow::fillEventTable()
         auditDocument.events[k].text = row.number;
         setEventRow(k, row.number, row.device, row.date, row.user, row.event);
     }
+    widenColumnToContents(ui->tableWidget, DateColumn);
     fillFilterLists();
 }
 

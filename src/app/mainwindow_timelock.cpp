@@ -4,6 +4,7 @@
 #include "settingsfile.h"
 
 #include "audit/timelocktables.h"
+#include "view/columnfit.h"
 
 #include <QStringList>
 
@@ -26,6 +27,7 @@ void fillPeriodTable(QTableWidget *table, const QVector<audit::DatePeriodRow> &r
     table->setRowCount(0);
     for (const audit::DatePeriodRow &row : rows)
         appendRow(table, {row.start, row.end});
+    widenColumnsToContents(table);
 }
 
 } // namespace
@@ -58,6 +60,7 @@ void MainWindow::fillWeeklyTable(int timeLock)
     for (const audit::WeeklyPeriodRow &row :
          audit::decodeWeeklyTimeLock(*block, storedDisplayOptions()))
         appendRow(table, {tr(audit::kDayNames[row.day]), row.opening, row.closing});
+    widenColumnsToContents(table);
 
     if (caption) {
         const bool used = table->rowCount() > 0;
