@@ -132,7 +132,9 @@ void MainWindow::fillEventTable()
         auditDocument.events[k].text = row.number;
         setEventRow(k, row.number, row.device, row.date, row.user, row.event);
     }
+    // Dates follow the display formats and user names the language: both columns show them whole.
     widenColumnToContents(ui->tableWidget, DateColumn);
+    widenColumnToContents(ui->tableWidget, UserColumn);
     fillFilterLists();
 }
 
@@ -157,6 +159,7 @@ void MainWindow::fillInfoPage()
         users->setItem(row, 0, new QTableWidgetItem(texts.users.at(row).user));
         users->setItem(row, 1, new QTableWidgetItem(texts.users.at(row).status));
     }
+    widenColumnsToContents(users);
 }
 
 void MainWindow::appendEventRow(const QString &number, const QString &device, const QString &date,

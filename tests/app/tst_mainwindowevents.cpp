@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/settingsfile.h"
+#include "audit/deviceauditbytes.h"
 #include "settingsdialog.h"
 #include "ui_mainwindow.h"
 #include "view/cellfit.h"
@@ -481,6 +482,36 @@ private slots:
         // The filter list over the column follows its width.
         const QHeaderView *header = table()->horizontalHeader();
         QTRY_COMPARE(days()->width(), header->sectionSize(2) - 30);
+    }
+
+    // User names and states grow with the language ("Dynamischer Benutzer 101"): at a font where
+    // they overflow the designed widths, the events table's User column and both columns of the
+    // users table widen to show them whole.
+    void userNamesAndStatesShowWhole()
+    {
+        QFont font = table()->font();
+        font.setPixelSize(24);
+        table()->setFont(font);
+        window->ui->tableWidget_2->setFont(font);
+        loadAudit({
+            {{25, 6, 1, 11, 5, 9, 6, 0x5D}}, // marks the next record's user as dynamic
+            {{25, 6, 1, 9, 0, 0, 101, 5}},
+        });
+        QByteArray identification(250, ' ');
+        identification.replace(79, 3, "555");
+        DeviceAuditBytes::putInfo(window->document(), QByteArray::fromHex("190601113121"), identification);
+        window->decodeDeviceInfo(1);
+        QCoreApplication::processEvents();
+
+        QVERIFY(QFontMetrics(font).horizontalAdvance(table()->item(1, 3)->text()) > 150);
+        QString cut = CellFit::cutText(table(), 3);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        const QTableWidget *users = window->ui->tableWidget_2;
+        QVERIFY(users->rowCount() > 0);
+        for (int column = 0; column < 2; ++column) {
+            cut = CellFit::cutText(users, column);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        }
     }
 
     void cancelWithUnchangedSettingsKeepsFormats()
