@@ -6,52 +6,52 @@
     <message>
         <location filename="../../forms/aboutdialog.ui" line="+14"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Qt</translation>
     </message>
     <message>
         <location filename="../../src/update/aboutdialog.cpp" line="+38"/>
         <source>Service tool for Pavora, Kelvra and Ostrel safe locks. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de servicio para cerraduras de caja fuerte Pavora, Kelvra y Ostrel. Todos los derechos reservados.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The update server is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de actualizaciones no está configurado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update server&apos;s password cannot be read from the credential store: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la contraseña del servidor de actualizaciones en el almacén de credenciales: %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>No update available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay actualizaciones disponibles</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An update is available. Do you want to download and install it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una actualización disponible. ¿Desea descargarla e instalarla?</translation>
     </message>
 </context>
 <context>
@@ -59,47 +59,47 @@
     <message>
         <location filename="../../src/acquire/core/codesfile.cpp" line="+46"/>
         <source>codes file %1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo de códigos %1 no encontrado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>codes file %1 refused: it is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo de códigos %1 rechazado: es un enlace simbólico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>codes file %1 refused: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo de códigos %1 rechazado: no es un archivo normal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>codes file %1 refused: it belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo de códigos %1 rechazado: pertenece a otro usuario</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>codes file %1 refused: others may read or change it (chmod 600 it)</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo de códigos %1 rechazado: otros pueden leerlo o modificarlo (aplique chmod 600)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>codes file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el archivo de códigos %1: %2</translation>
     </message>
     <message>
         <location line="+136"/>
         <source>codes file %1 refused: it is larger than 4 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo de códigos %1 rechazado: supera 4 KiB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>codes file %1 needs the lines access= (8 hex digits), ostrel= and other= (6 hex digits each)</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de códigos %1 debe contener las líneas access= (8 dígitos hexadecimales), ostrel= y other= (6 dígitos hexadecimales cada una)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the folder %1 cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta %1</translation>
     </message>
 </context>
 <context>
@@ -107,32 +107,32 @@
     <message>
         <location filename="../../src/acquire/core/auditdownload.cpp" line="+61"/>
         <source>Downloading audit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando auditoría...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable to open USB interface</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la interfaz USB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No answer from keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin respuesta del teclado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No answer from lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin respuesta de la cerradura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface codes are not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Los códigos de la interfaz no están configurados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Completado</translation>
     </message>
 </context>
 <context>
@@ -140,250 +140,252 @@
     <message>
         <location filename="../../forms/mainwindow.ui" line="+75"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar...</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir...</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Export Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar auditoría</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Create Dallas
 audit key</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear llave
+de auditoría</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Read Dallas
 audit key</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer llave
+de auditoría</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <location line="+148"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <location line="+27"/>
         <location filename="../../src/audit/eventtexts.cpp" line="+16"/>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+234"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <location line="-183"/>
         <location line="+285"/>
         <source>Firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de firmware:</translation>
     </message>
     <message>
         <location line="-234"/>
         <source>Firmware date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de firmware:</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <location line="+43"/>
         <location filename="../../src/audit/eventtexts.cpp" line="+3"/>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Serial number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie:</translation>
     </message>
     <message>
         <location line="+102"/>
         <source>Time delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de apertura:</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Open window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de apertura:</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>Time Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo horario</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>Closing periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodos de cierre</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Opening periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodos de apertura</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario de verano</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Time Lock 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo horario 1</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Time Lock 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo horario 2</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Time Lock 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo horario 3</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow.cpp" line="+88"/>
         <source>Export to Pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a Pdf</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Export to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a Excel</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Kelvra (2 users) Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoría Kelvra (2 usuarios)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Kelvra Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoría Kelvra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pavora Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoría Pavora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ostrel Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoría Ostrel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time Lock - DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo horario - horario de verano</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ostrel users log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de usuarios Ostrel</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neerlandés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_devices.cpp" line="+31"/>
         <location filename="../../src/cli/command_download.cpp" line="+234"/>
         <source>Unable to find any USB interface</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra ninguna interfaz USB</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_events.cpp" line="+34"/>
         <location filename="../../src/view/eventreport.cpp" line="+26"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/view/eventreport.cpp" line="+0"/>
         <location filename="../../src/view/eventworkbook.cpp" line="+21"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/view/eventreport.cpp" line="+1"/>
         <location filename="../../src/view/eventworkbook.cpp" line="+0"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -392,58 +394,58 @@ audit key</source>
         <location filename="../../src/view/eventreport.cpp" line="+0"/>
         <location filename="../../src/view/eventworkbook.cpp" line="+1"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <location line="-3"/>
         <location filename="../../src/view/eventreport.cpp" line="+1"/>
         <location filename="../../src/view/eventworkbook.cpp" line="+0"/>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+5"/>
         <location line="+9"/>
         <source>Closing time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de cierre</translation>
     </message>
     <message>
         <location line="-13"/>
         <location line="+3"/>
         <location line="+9"/>
         <source>Opening time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de apertura</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de inicio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de fin</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
@@ -452,515 +454,515 @@ audit key</source>
         <location line="+46"/>
         <location filename="../../src/cli/command_export.cpp" line="+30"/>
         <source>Unable to save file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_file.cpp" line="+42"/>
         <source>The audit has not been saved. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>La auditoría no se ha guardado. ¿Desea guardarla ahora?</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_update.cpp" line="+31"/>
         <source>An update is available. Do you want to download and install it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una actualización disponible. ¿Desea descargarla e instalarla?</translation>
     </message>
     <message>
         <location filename="../../src/audit/auditfile.cpp" line="+142"/>
         <source>File not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no válido</translation>
     </message>
     <message>
         <location filename="../../src/audit/dallasaudit.cpp" line="+8"/>
         <source>CRC error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de CRC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dallas key data error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en los datos de la llave Dallas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Dallas audit key is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La llave Dallas de auditoría está vacía</translation>
     </message>
     <message>
         <location filename="../../src/audit/eventtexts.cpp" line="-2"/>
         <source>Lock 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lock 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 2</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Valid code (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Código válido (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Code changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Código cambiado (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Motor in open position (bolt not open) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor en posición abierta (cerrojo no abierto) (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+44"/>
         <source>Bolt open (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrojo abierto (%1)</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Motor in open position (low battery - bolt not open) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor en posición abierta (batería baja - cerrojo no abierto) (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bolt open (low battery) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrojo abierto (batería baja) (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time delay started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de apertura iniciado (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open window started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de apertura iniciada (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Variable time delay started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo variable iniciado (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Absolute time delay started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo absoluto iniciado (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valid code with silent alarm (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Código válido con alarma silenciosa (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remote block (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo remoto (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low battery detected during opening (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería baja detectada en la apertura (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+9"/>
         <source>Motor timeout (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo agotado del motor (%1)</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>User enabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario habilitado (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User installed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario instalado (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User disabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario deshabilitado (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User deleted (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario eliminado (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pre-setup ended (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preconfiguración finalizada (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Emergency open (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura de emergencia (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Motor closing (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre del motor (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Motor closing (low battery) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre del motor (batería baja) (%1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closing mode changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de cierre cambiado (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Immediate time lock activated (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo horario inmediato activado (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time delay and open window changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo y ventana de apertura cambiados (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Block function activated (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Función de bloqueo activada (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unblock function activated (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Función de desbloqueo activada (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+30"/>
         <source>Time and date changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora cambiadas (%1)</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Weekly time lock changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo horario semanal cambiado (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ORVIK Dallas key installed/changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Llave Dallas ORVIK instalada/cambiada (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lock installed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura instalada (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lock removed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura retirada (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DST mode changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de horario de verano cambiado (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Menu access (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso al menú (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Access to block/unblock function (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso a la función de bloqueo/desbloqueo (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PC-Link enabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-Link habilitado (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PC-Link disabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-Link deshabilitado (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+7"/>
         <source>Configuration changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración cambiada (%1)</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+7"/>
         <source>Configuration changed remotely (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración cambiada a distancia (%1)</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Closing periods changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodos de cierre cambiados (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Opening periods changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodos de apertura cambiados (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One-time access activation (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activación de acceso único (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dynamic codes activated with software (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos dinámicos activados por software (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Temporary time lock extension changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliación temporal del bloqueo horario cambiada (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Door opened (REED sensor) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta abierta (sensor REED) (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Door closed (REED sensor) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta cerrada (sensor REED) (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Motor not connected (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor no conectado (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Motor shorted (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor en cortocircuito (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Door opened (REED2 sensor) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta abierta (sensor REED2) (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Door closed (REED2 sensor) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta cerrada (sensor REED2) (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Motor blocked (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor bloqueado (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Photocell position C (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotocélula en posición C (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Photocell position M (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotocélula en posición M (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Photocell position A (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotocélula en posición A (%1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>RTC error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de RTC (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Power re-enabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación restablecida (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPU restart (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio de CPU (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Firmware error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de firmware (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wrong try (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento erróneo (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time penalty (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Penalización de tiempo (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Count stopped (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta atrás detenida (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bolt closed (low battery) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrojo cerrado (batería baja) (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bolt closed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrojo cerrado (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lock reset (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio de la cerradura (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lock initial reset (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio inicial de la cerradura (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Memories and RTC initialization (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización de memorias y RTC (%1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido (%1)</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/audit/infopage.cpp" line="-4"/>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Master</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/audit/infopage.cpp" line="+2"/>
         <source>Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Manager</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dynamic user</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario dinámico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dynamic user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario dinámico %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Lock installed/removed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura instalada/retirada (%1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Dynamic codes enabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos dinámicos habilitados (%1)</translation>
     </message>
     <message>
         <location filename="../../src/audit/infopage.cpp" line="-32"/>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshabilitado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminado</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Download time and date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora de descarga: </translation>
     </message>
     <message>
         <location filename="../../src/audit/timelocktables.cpp" line="+8"/>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Martes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Miércoles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jueves</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Viernes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sábado</translation>
     </message>
     <message>
         <location filename="../../src/cli/openedaudit.cpp" line="+58"/>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <location filename="../../src/view/auditfiledialog.cpp" line="+18"/>
         <source>Quorvane Halvex Audit Files (*.aud)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Quorvane Halvex Audit (*.aud)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Excel Files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Excel (*.xlsx)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pdf Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos Pdf (*.pdf)</translation>
     </message>
     <message>
         <location filename="../../src/view/eventreport.cpp" line="+13"/>
         <source>Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoría</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Page %1 of %2</source>
         <extracomment>Footer of an exported page: %1 is the page number, %2 the number of pages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -968,12 +970,12 @@ audit key</source>
     <message>
         <location filename="../../forms/progressdialog.ui" line="+44"/>
         <source>Waiting for Dallas key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando la llave Dallas...</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -981,7 +983,7 @@ audit key</source>
     <message>
         <location filename="../../src/acquire/core/securitycodelookup.cpp" line="+59"/>
         <source>The credential store cannot be reached or is locked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder al almacén de credenciales o está bloqueado: %1</translation>
     </message>
 </context>
 <context>
@@ -989,83 +991,83 @@ audit key</source>
     <message>
         <location filename="../../forms/securitycodesdialog.ui" line="+17"/>
         <source>Security codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de seguridad</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Interface access code (8 hex digits):</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de acceso de la interfaz (8 dígitos hexadecimales):</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Ostrel identification code (6 hex digits):</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de identificación Ostrel (6 dígitos hexadecimales):</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Pavora and Kelvra identification code (6 hex digits):</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de identificación Pavora y Kelvra (6 dígitos hexadecimales):</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Keep the codes in a file that only you may read</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los códigos en un archivo que solo usted pueda leer</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Forget codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvidar códigos</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../../src/app/securitycodesdialog.cpp" line="+60"/>
         <source>The credential store cannot be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder al almacén de credenciales: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Codes are stored. Enter all three to replace them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los códigos están guardados. Introduzca los tres para sustituirlos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Codes are kept in the codes file. Enter all three to replace them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los códigos se conservan en el archivo de códigos. Introduzca los tres para sustituirlos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No codes are stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay códigos guardados.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file %1 may be read only by your user account; anyone who can sign in as you, or an administrator, can read the codes in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo su cuenta de usuario puede leer el archivo %1; cualquier persona que pueda iniciar sesión como usted, o un administrador, puede leer los códigos que contiene.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Enter the access code as 8 and each identification code as 6 hexadecimal digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el código de acceso con 8 dígitos hexadecimales y cada código de identificación con 6.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The codes could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar los códigos: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+2"/>
         <source>The codes could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido eliminar los códigos: %1</translation>
     </message>
 </context>
 <context>
@@ -1073,57 +1075,57 @@ audit key</source>
     <message>
         <location filename="../../forms/selectlockdialog.ui" line="+25"/>
         <source>Number of events to download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de eventos a descargar:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>(0 = all)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0 = todos)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar cerradura</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Lock 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Lock 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Lock 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Lock 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 4</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Lock 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 5</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1131,42 +1133,42 @@ audit key</source>
     <message>
         <location filename="../../forms/selectlockdialog2.ui" line="+20"/>
         <source>Select lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar cerradura</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Lock 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Lock 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Lock 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Lock 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 4</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Lock 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 5</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1174,52 +1176,52 @@ audit key</source>
     <message>
         <location filename="../../forms/settingsdialog.ui" line="+40"/>
         <source>Date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de fecha</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>dd/mm/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/mm/aaaa</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>mm/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>mm/dd/aaaa</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Hour format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de hora</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 horas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 horas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Security codes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de seguridad...</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Update server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1227,12 +1229,12 @@ audit key</source>
     <message>
         <location filename="../../src/view/textprinter.cpp" line="+445"/>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir documento</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF</translation>
     </message>
 </context>
 <context>
@@ -1240,27 +1242,27 @@ audit key</source>
     <message>
         <location filename="../../forms/updatedialog.ui" line="+14"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando actualización...</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../../src/update/updatedialog.cpp" line="+100"/>
         <source>Unable to download update</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede descargar la actualización</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Unable to install update</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede instalar la actualización</translation>
     </message>
 </context>
 <context>
@@ -1268,67 +1270,67 @@ audit key</source>
     <message>
         <location filename="../../forms/updateserverdialog.ui" line="+14"/>
         <source>Update server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de actualizaciones</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Server (host or host:port):</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor (host o host:puerto):</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Forget password</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvidar contraseña</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../../src/update/updateserverdialog.cpp" line="+36"/>
         <source>The credential store cannot be reached, so no password can be kept on this computer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder al almacén de credenciales, por lo que no se puede conservar ninguna contraseña en este equipo: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A password is stored. Type a new one to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una contraseña guardada. Escriba una nueva para sustituirla.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No password is stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna contraseña guardada.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter the server as a host name or address, optionally followed by a colon and a port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el servidor como nombre de host o dirección, seguido opcionalmente de dos puntos y un número de puerto.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The password could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la contraseña: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The password could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido eliminar la contraseña: %1</translation>
     </message>
 </context>
 </TS>
