@@ -13,6 +13,8 @@ struct SimFault
         PauseInReply,       // the reply stops for pauseMs (real time) after byte byteIndex
         Unplug,             // the interface vanishes instead of passing on this request
         RemoveKeyWhileRead, // the key leaves the reader just before this key page read
+        RemoveKeyWhileWrite, // the key leaves the reader just before this key page write
+        TruncateReply,      // only the first byteIndex bytes of the reply reach the host
     };
 
     static constexpr int kAnyTarget = -1;

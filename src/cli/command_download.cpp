@@ -1,5 +1,6 @@
 #include "clicommand.h"
 #include "codesfile.h"
+#include "devicecommand.h"
 
 #include "acquire/core/auditdownload.h"
 #include "acquire/core/operationreport.h"
@@ -11,101 +12,22 @@
 #include "audit/deviceinfo.h"
 #include "audit/eventtexts.h"
 #include "audit/infopage.h"
-#include "link/linktransport.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
 
-#include <atomic>
-#include <csignal>
 #include <memory>
 #include <optional>
-
-#include <unistd.h>
 
 namespace {
 
 const QString kFamilyOption = QStringLiteral("family");
 const QString kTargetOption = QStringLiteral("target");
 const QString kCountOption = QStringLiteral("count");
-const QString kInterfaceOption = QStringLiteral("interface");
 const QString kCodesFileOption = QStringLiteral("codes-file");
 
 const QStringList kFamilies = {QStringLiteral("ostrel"), QStringLiteral("pavora"), QStringLiteral("kelvra"),
                                QStringLiteral("kelvra2")};
-
-// Ctrl-C does what Cancel does in the window: the download stops at its next check.
-std::atomic<bool> cancelRequested{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
-
-extern "C" void requestCancel(int)
-{
-    cancelRequested = true;
-}
-
-// The worker's reports on stderr: on a terminal one line that updates itself, elsewhere a line
-// per new text and per percent of the way.
-class TerminalReport : public OperationReport
-{
-public:
-    TerminalReport(QTextStream &err, bool terminal) : m_err(err), m_terminal(terminal) {}
-    ~TerminalReport() override { endLine(); }
-
-    void setProgress(bool determinate) override { m_determinate = determinate; }
-    void updateProgress(int percent) override
-    {
-        if (percent == m_percent)
-            return;
-        m_percent = percent;
-        if (m_determinate)
-            show();
-    }
-    void setText(const QString &message, bool isError) override
-    {
-        if (message == m_text)
-            return;
-        m_text = message;
-        if (isError)
-            printLine(message);
-        else
-            show();
-    }
-    void errorCritical(const QString &message) override { printLine(message); }
-    void errorInformation(const QString &message) override { printLine(message); }
-
-private:
-    void show()
-    {
-        const QString line = m_determinate ? QStringLiteral("%1 %2%").arg(m_text).arg(m_percent) : m_text;
-        if (m_terminal) {
-            m_err << '\r' << line << QStringLiteral("\x1b[K");
-            m_lineOpen = true;
-        } else {
-            m_err << line << '\n';
-        }
-        m_err.flush();
-    }
-    void endLine()
-    {
-        if (m_lineOpen)
-            m_err << '\n';
-        m_lineOpen = false;
-        m_err.flush();
-    }
-    void printLine(const QString &message)
-    {
-        endLine();
-        m_err << message << '\n';
-        m_err.flush();
-    }
-
-    QTextStream &m_err;
-    bool m_terminal;
-    bool m_determinate = false;
-    bool m_lineOpen = false;
-    int m_percent = -1;
-    QString m_text;
-};
 
 // The codes from the credential store, or else from the codes file; none when neither has them.
 // False when a codes file was named and refused.
@@ -127,24 +49,6 @@ bool loadCodes(const QString &codesFile, std::optional<SecurityCodes> *codes, QT
     *codes = loaded;
     SecurityCodeFormat::wipe(&loaded);
     return true;
-}
-
-// The interface named by --interface: its position in the list or its name; the first without it.
-DeviceLink *chooseInterface(DeviceLinkList &links, const QString &wanted)
-{
-    if (links.empty())
-        return nullptr;
-    if (wanted.isEmpty())
-        return &links.front();
-    bool isNumber = false;
-    const int index = wanted.toInt(&isNumber);
-    if (isNumber)
-        return index >= 0 && index < int(links.size()) ? &links[size_t(index)] : nullptr;
-    for (DeviceLink &link : links) {
-        if (link.name == wanted)
-            return &link;
-    }
-    return nullptr;
 }
 
 // The file the window's Save writes after this download: its label is the download line of the
@@ -195,38 +99,29 @@ int runDownload(const QStringList &arguments, CliContext &context)
         return kExitRejected;
 
     DeviceLinkList links;
-    enumerateInterfaces(links);
-    DeviceLink *link = chooseInterface(links, options.value(kInterfaceOption));
-    if (!link) {
-        context.err << (links.empty() ? QCoreApplication::translate("MainWindow", "Unable to find any USB interface")
-                                      : QStringLiteral("no interface %1").arg(options.value(kInterfaceOption)))
-                    << '\n';
+    DeviceLink *link = chooseInterface(links, options, context.err);
+    if (!link)
         return kExitRejected;
-    }
 
     auto document = std::make_unique<AuditDocument>();
     document->fromDevice = true;
-    cancelRequested = false;
-    const auto previousHandler = std::signal(SIGINT, requestCancel);
-    bool done = false;
-    {
-        TerminalReport report(context.err, isatty(STDERR_FILENO));
+    bool cancelled = false;
+    const bool done = runOnTerminal(context.err, [&](const std::atomic<bool> *stop, OperationReport *report) {
         AuditDownload download(link, document->deviceAudit.data(), document->deviceInfo.data(), target, count,
-                               family, codes ? &*codes : nullptr, &cancelRequested, &report);
+                               family, codes ? &*codes : nullptr, stop, report);
         if (codes)
             SecurityCodeFormat::wipe(&*codes);
-        done = download.run();
-    }
-    std::signal(SIGINT, previousHandler);
+        const bool finished = download.run();
+        cancelled = stop->load();
+        return finished;
+    });
     if (!done) {
-        if (cancelRequested)
+        if (cancelled)
             context.err << "Cancelled\n";
         return kExitRejected;
     }
-    if (!AuditFile::writeFile(arguments.at(0), auditFileBytes(*document, target, context))) {
-        context.err << QCoreApplication::translate("MainWindow", "Unable to save file") << '\n';
+    if (!writeAuditFile(arguments.at(0), auditFileBytes(*document, target, context), context.err))
         return kExitRejected;
-    }
     return kExitRead;
 }
 
@@ -245,7 +140,7 @@ const CliCommandRegistration registration({
     {QCommandLineOption(kFamilyOption, QString(), QStringLiteral("F")),
      QCommandLineOption(kTargetOption, QString(), QStringLiteral("T")),
      QCommandLineOption(kCountOption, QString(), QStringLiteral("N")),
-     QCommandLineOption(kInterfaceOption, QString(), QStringLiteral("I")),
+     interfaceOption(),
      QCommandLineOption(kCodesFileOption, QString(), QStringLiteral("FILE"))}});
 
 } // namespace

@@ -21,7 +21,7 @@ QString helpText()
             "\n"
             "Reads Quorvane Halvex Audit files (.aud) and writes what the window shows as CSV\n"
             "(RFC 4180, UTF-8, lines ended by CRLF) on standard output; downloads audits from\n"
-            "the interface box into .aud files.\n"
+            "the interface box into .aud files; reads and prepares Dallas audit keys.\n"
             "\n"
             "Commands:\n");
     for (const CliCommand &command : CliCommands::all()) {
@@ -44,8 +44,8 @@ QString helpText()
             "The CSV headers are always the English column names. Messages the window would show\n"
             "in a box go to standard error.\n"
             "\n"
-            "Exit status: 0 the file was read (or downloaded), 1 it was rejected (or the\n"
-            "download failed or was cancelled), 2 wrong command line.\n");
+            "Exit status: 0 the file was read (or the device operation ended Done), 1 it was\n"
+            "rejected (or the device operation failed or was cancelled), 2 wrong command line.\n");
     return text;
 }
 
@@ -86,8 +86,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption languageOption(QStringLiteral("lang"), QString(), QStringLiteral("CODE"),
                                             kDefaultLanguage);
     parser.addOptions({helpOption, dateOption, hourOption, languageOption});
-    for (const CliCommand &command : CliCommands::all())
-        parser.addOptions(command.options);
+    // Commands may share an option (--interface, --wait); the parser takes each name once.
+    QStringList optionNames;
+    for (const CliCommand &command : CliCommands::all()) {
+        for (const QCommandLineOption &option : command.options) {
+            if (optionNames.contains(option.names().first()))
+                continue;
+            optionNames << option.names().first();
+            parser.addOption(option);
+        }
+    }
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(err, parser.errorText());
 

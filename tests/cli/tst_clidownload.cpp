@@ -2,6 +2,7 @@
 #include "audit/auditfile.h"
 #include "sim/simbuilder.h"
 #include "sim/simevents.h"
+#include "simulatedcli.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,16 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString err;
-};
 
 // The installation the drop-in bridge library plays: an Ostrel keypad of firmware 3 and an Ostrel
 // lock 1, or a Pavora keypad whose identification is only read through the wrapping.
@@ -66,32 +60,17 @@ private slots:
     void interruptCancels();
 
 private:
-    void useInstallation(const QJsonObject &description);
+    void useInstallation(const QJsonObject &description) { QVERIFY(m_cli.useInstallation(description)); }
     QString writeCodesFile(QFile::Permissions permissions);
-    Run run(const QStringList &arguments);
+    CliRun run(const QStringList &arguments) { return m_cli.run(QStringList{"download"} + arguments); }
 
     QTemporaryDir m_dir;
-    QString m_config;
-    QProcessEnvironment m_environment;
+    SimulatedCli m_cli{m_dir.filePath("installation.json")};
 };
 
 void TestCliDownload::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_config = m_dir.filePath("installation.json");
-    m_environment = QProcessEnvironment::systemEnvironment();
-    m_environment.insert("LD_LIBRARY_PATH", QFileInfo(QStringLiteral(HALVEX_SIM_DROPIN_PATH)).absolutePath());
-    m_environment.insert("HALVEX_SIM_CONFIG", m_config);
-    // No credential store to reach: the codes come from the file given, or not at all.
-    m_environment.remove("DBUS_SESSION_BUS_ADDRESS");
-    m_environment.remove("DISPLAY");
-}
-
-void TestCliDownload::useInstallation(const QJsonObject &description)
-{
-    QFile file(m_config);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QJsonDocument(description).toJson());
 }
 
 QString TestCliDownload::writeCodesFile(QFile::Permissions permissions)
@@ -109,24 +88,11 @@ QString TestCliDownload::writeCodesFile(QFile::Permissions permissions)
     return name;
 }
 
-Run TestCliDownload::run(const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessEnvironment(m_environment);
-    process.start(QStringLiteral(HALVEX_CLI_PATH), QStringList{"download"} + arguments);
-    Run result;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
-
 void TestCliDownload::lockAuditIsWrittenAsTheWindowSavesIt()
 {
     useInstallation(installation(40, 10));
     const QString out = m_dir.filePath("lock.aud");
-    const Run result = run({"--family", "ostrel", "--target", "1", out});
+    const CliRun result = run({"--family", "ostrel", "--target", "1", out});
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.err.contains("Done"), qPrintable(result.err));
     auto document = std::make_unique<AuditDocument>();
@@ -145,7 +111,7 @@ void TestCliDownload::keypadAuditWithCodesFile()
     useInstallation(installation(0, 12, QStringLiteral("0xE1")));
     const QString codes = writeCodesFile(QFile::ReadOwner | QFile::WriteOwner);
     const QString out = m_dir.filePath("keypad.aud");
-    const Run result = run({"--family", "pavora", "--target", "keypad", "--codes-file", codes, out});
+    const CliRun result = run({"--family", "pavora", "--target", "keypad", "--codes-file", codes, out});
     QCOMPARE(result.exitCode, 0);
     auto document = std::make_unique<AuditDocument>();
     const AuditFile::ReadResult file = AuditFile::readFile(out, *document);
@@ -165,7 +131,7 @@ void TestCliDownload::codesFileOthersMayReadIsRefused()
     useInstallation(installation(0, 12, QStringLiteral("0xE1")));
     const QString codes = writeCodesFile(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     const QString out = m_dir.filePath("refused.aud");
-    const Run result = run({"--family", "pavora", "--target", "keypad", "--codes-file", codes, out});
+    const CliRun result = run({"--family", "pavora", "--target", "keypad", "--codes-file", codes, out});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains("refused"), qPrintable(result.err));
     QVERIFY(!QFile::exists(out));
@@ -175,7 +141,7 @@ void TestCliDownload::missingCodesEndTheSecureRead()
 {
     useInstallation(installation(0, 12, QStringLiteral("0xE1")));
     const QString out = m_dir.filePath("nocodes.aud");
-    const Run result = run({"--family", "pavora", "--target", "keypad", out});
+    const CliRun result = run({"--family", "pavora", "--target", "keypad", out});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains("Interface codes are not set"), qPrintable(result.err));
     QVERIFY(!QFile::exists(out));
@@ -188,7 +154,7 @@ void TestCliDownload::failureWritesNothing()
     description.insert("faults", QJsonArray{QJsonObject{{"kind", "dropReply"}, {"target", 1}, {"nth", 2}, {"count", 2}}});
     useInstallation(description);
     const QString out = m_dir.filePath("failed.aud");
-    const Run result = run({"--family", "ostrel", "--target", "1", out});
+    const CliRun result = run({"--family", "ostrel", "--target", "1", out});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains("No answer from lock"), qPrintable(result.err));
     QVERIFY(!result.err.contains("Done"));
@@ -199,7 +165,7 @@ void TestCliDownload::countLimitsTheEvents()
 {
     useInstallation(installation(40, 10));
     const QString out = m_dir.filePath("three.aud");
-    const Run result = run({"--family", "ostrel", "--target", "1", "--count", "3", out});
+    const CliRun result = run({"--family", "ostrel", "--target", "1", "--count", "3", out});
     QCOMPARE(result.exitCode, 0);
     auto document = std::make_unique<AuditDocument>();
     QVERIFY(AuditFile::readFile(out, *document).valid);
@@ -223,7 +189,7 @@ void TestCliDownload::wrongOptions()
 {
     QFETCH(QStringList, arguments);
     useInstallation(installation(4, 4));
-    const Run result = run(arguments);
+    const CliRun result = run(arguments);
     QCOMPARE(result.exitCode, 2);
     QVERIFY(!QFile::exists("x.aud"));
 }
@@ -233,19 +199,10 @@ void TestCliDownload::interruptCancels()
     // At the speed of the line, 2,000 events take well over a minute.
     useInstallation(installation(2000, 10, QStringLiteral("0x15"), 1.0));
     const QString out = m_dir.filePath("interrupted.aud");
-    QProcess process;
-    process.setProcessEnvironment(m_environment);
-    process.start(QStringLiteral(HALVEX_CLI_PATH), {"download", "--family", "ostrel", "--target", "1", out});
-    QVERIFY(process.waitForStarted());
-    QString err;
-    QTRY_VERIFY_WITH_TIMEOUT((err += QString::fromUtf8(process.readAllStandardError())).contains("Downloading audit... 1%"),
-                             30000);
-    ::kill(pid_t(process.processId()), SIGINT);
-    QVERIFY(process.waitForFinished(10000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 1);
-    err += QString::fromUtf8(process.readAllStandardError());
-    QVERIFY2(err.contains("Cancelled"), qPrintable(err));
+    const CliRun result = m_cli.interruptWhenShown({"download", "--family", "ostrel", "--target", "1", out},
+                                                   "Downloading audit... 1%");
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("Cancelled"), qPrintable(result.err));
     QVERIFY(!QFile::exists(out));
 }
 
