@@ -7,7 +7,6 @@
 
 #include "acquire/core/auditdownload.h"
 #include "acquire/core/operationreport.h"
-#include "audit/auditdocument.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -91,12 +90,10 @@ int main(int argc, char *argv[])
     }
     site.installation().clearFrameLog();
 
-    auto document = std::make_unique<AuditDocument>();
     std::atomic<bool> stop{false};
     SilentReport report;
     const SecurityCodes codes = site.codes();
-    AuditDownload download(&links.front(), document->deviceAudit.data(), document->deviceInfo.data(), 1, events,
-                           AuditDownload::Ostrel, &codes, &stop, &report);
+    AuditDownload download(&links.front(), 1, events, AuditDownload::Ostrel, &codes, &stop, &report);
     QElapsedTimer clock;
     clock.start();
     const bool done = download.run();

@@ -135,8 +135,9 @@ const QMap<QString, SimFault::Kind> &faultKinds()
         {QStringLiteral("pauseInReply"), SimFault::PauseInReply},
         {QStringLiteral("unplug"), SimFault::Unplug},
         {QStringLiteral("removeKeyWhileRead"), SimFault::RemoveKeyWhileRead},
-        {QStringLiteral("removeKeyWhileWrite"), SimFault::RemoveKeyWhileWrite},
         {QStringLiteral("truncateReply"), SimFault::TruncateReply},
+        {QStringLiteral("errorReply"), SimFault::ErrorReply},
+        {QStringLiteral("removeKeyWhileWrite"), SimFault::RemoveKeyWhileWrite},
     };
     return kinds;
 }
@@ -299,6 +300,7 @@ std::shared_ptr<SimInstallation> installationFromJson(const QByteArray &json, QS
         fault.byteIndex = r.number(o, "byte", 0, 0, 255);
         fault.xorMask = quint8(r.number(o, "xor", 0xFF, 1, 255));
         fault.pauseMs = r.number(o, "pauseMs", 100, 0, 60000);
+        fault.errorCode = quint8(r.number(o, "error", 0x8B, 0, 255));
         installation->addFault(fault);
     }
 

@@ -13,8 +13,9 @@ struct SimFault
         PauseInReply,       // the reply stops for pauseMs (real time) after byte byteIndex
         Unplug,             // the interface vanishes instead of passing on this request
         RemoveKeyWhileRead, // the key leaves the reader just before this key page read
-        RemoveKeyWhileWrite, // the key leaves the reader just before this key page write
         TruncateReply,      // only the first byteIndex bytes of the reply reach the host
+        ErrorReply,         // a bus device refuses the request, unread, with the error reply errorCode
+        RemoveKeyWhileWrite, // the key leaves the reader just before this key page write
     };
 
     static constexpr int kAnyTarget = -1;
@@ -27,6 +28,7 @@ struct SimFault
     int byteIndex = 0;
     quint8 xorMask = 0xFF;
     int pauseMs = 100;
+    quint8 errorCode = 0x8B;
 
     int seen = 0;       // exchanges of the target counted so far
 

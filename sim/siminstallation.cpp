@@ -253,7 +253,7 @@ void SimInstallation::takeInterfaceFrames(const SimLineState &line, QVector<SimR
                                      : command == CommandWriteKey ? KeyTransfer::Write
                                                                   : KeyTransfer::None;
         exchange(recordOf(frame, line, SimFault::kInterfaceTarget, SimFrameOutcome::Answered), transfer,
-                 [&] { return m_box.handle(frame); }, replies);
+                 kInterfaceCrcSeed, [&] { return m_box.handle(frame); }, replies);
     }
 }
 
@@ -306,7 +306,7 @@ void SimInstallation::busFrame(const QByteArray &frame, const SimLineState &line
         return;
     }
     m_awakeUntilMs = nowMs() + m_timing.awakeWindowMs;
-    exchange(recordOf(frame, line, address, SimFrameOutcome::Answered), KeyTransfer::None,
+    exchange(recordOf(frame, line, address, SimFrameOutcome::Answered), KeyTransfer::None, *seed,
              [&] {
                  const QByteArray reply = device.handle(frame, *seed);
                  return reply.isEmpty() ? reply : sealFrame(reply, *seed);
@@ -315,11 +315,12 @@ void SimInstallation::busFrame(const QByteArray &frame, const SimLineState &line
 }
 
 template<typename Handler>
-void SimInstallation::exchange(SimFrameRecord record, KeyTransfer transfer, Handler handler,
+void SimInstallation::exchange(SimFrameRecord record, KeyTransfer transfer, quint8 replySeed, Handler handler,
                                QVector<SimReply> &replies)
 {
     SimReply reply;
     bool dropReply = false;
+    const SimFault *errorInstead = nullptr;
     QVector<SimFault *> afterwards;
     for (SimFault &fault : m_faults) {
         if (!fault.appliesTo(record.target))
@@ -345,12 +346,22 @@ void SimInstallation::exchange(SimFrameRecord record, KeyTransfer transfer, Hand
         case SimFault::RemoveKeyWhileWrite:
             m_box.key.reset();
             break;
+        case SimFault::ErrorReply:
+            if (record.target != SimFault::kInterfaceTarget)
+                errorInstead = &fault;
+            break;
         default:
             afterwards.append(&fault);
             break;
         }
     }
-    reply.bytes = handler();
+    if (errorInstead) {
+        // The device refuses the request without acting on it: a retry finds it as it was.
+        const char error[] = {char(record.target | kReplyAddressFlag), char(StatusError), char(errorInstead->errorCode)};
+        reply.bytes = sealFrame(QByteArray(error, int(sizeof error)), replySeed);
+    } else {
+        reply.bytes = handler();
+    }
     if (reply.bytes.isEmpty())
         record.outcome = SimFrameOutcome::Silent;
     for (SimFault *fault : afterwards) {

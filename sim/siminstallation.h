@@ -124,9 +124,11 @@ private:
     void busFrame(const QByteArray &frame, const SimLineState &line, QVector<SimReply> &replies);
     // Which key page transfer an exchange is, for the faults that pull the key out during one.
     enum class KeyTransfer { None, Read, Write };
-    // Runs an exchange through the faults; handler gives the reply with its CRC.
+    // Runs an exchange through the faults; handler gives the reply with its CRC, sealed with
+    // replySeed (which an error reply put in by a fault is sealed with too).
     template<typename Handler>
-    void exchange(SimFrameRecord record, KeyTransfer transfer, Handler handler, QVector<SimReply> &replies);
+    void exchange(SimFrameRecord record, KeyTransfer transfer, quint8 replySeed, Handler handler,
+                  QVector<SimReply> &replies);
     void log(SimFrameRecord record);
     SimFrameRecord recordOf(const QByteArray &frame, const SimLineState &line, int target, SimFrameOutcome outcome) const;
     qint64 nowMs() const { return m_clock.elapsed(); }

@@ -24,7 +24,7 @@ SimKeypad::SimKeypad(quint8 familyCode) : SimBusDevice(kKeypadAddress, familyCod
 
 void SimKeypad::setIdentificationText(const QByteArray &text)
 {
-    m_areas.insert(kIdentificationArea, text.left(kIdentificationSize).leftJustified(kIdentificationSize, ' '));
+    m_areas.insert(kIdentificationArea, text.left(kIdentificationSize).leftJustified(kIdentificationSize, '\0'));
 }
 
 QByteArray SimKeypad::defaultIdentificationText(const QString &name, int major, int minor)

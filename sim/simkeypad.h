@@ -14,7 +14,7 @@ public:
 
     explicit SimKeypad(quint8 familyCode);
 
-    // 32 bytes, padded with blanks.
+    // 32 bytes; a shorter text is padded with zero bytes, as keypads keep it.
     void setIdentificationText(const QByteArray &text);
     QByteArray identificationText() const { return m_areas.value(kIdentificationArea); }
     // The text in the form that goes with the firmware: "NAME vX.YZDESCRIPT DATE" up to major 2,

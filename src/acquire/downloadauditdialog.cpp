@@ -2,18 +2,24 @@
 
 #include "downloadauditworker.h"
 
-DownloadAuditDialog::DownloadAuditDialog(QWidget *parent, DeviceLink *link, quint8 *deviceAudit,
-                                         quint8 *deviceInfo, quint8 target, int eventCount,
-                                         int family,
-                                         const std::optional<SecurityCodes> &codes)
+DownloadAuditDialog::DownloadAuditDialog(QWidget *parent, const DeviceLink &link, quint8 target,
+                                         int eventCount, int family,
+                                         const std::optional<SecurityCodes> &codes,
+                                         const QString &missingCodesReason)
     : QDialog(parent)
     , m_panel(this, parent)
 {
-    auto *worker = new DownloadAuditWorker(link, deviceAudit, deviceInfo, target, eventCount,
-                                           family, codes, m_host.control());
-    m_host.start(worker, this,
-                 {"updateProgress(int)", "setProgress(bool)", "ErrorCritical(QString)",
-                  "ErrorInformation(QString)", "SetText(QString,bool)"});
+    auto *worker = new DownloadAuditWorker(link, target, eventCount, family, codes, m_channel);
+    worker->setMissingCodesReason(missingCodesReason);
+    WorkerHost::relayReports(worker, this);
+    m_host.start(worker, this);
+}
+
+void DownloadAuditDialog::reject()
+{
+    if (m_host.holdClose())
+        return;
+    QDialog::reject();
 }
 
 void DownloadAuditDialog::workerFinished()

@@ -3,6 +3,7 @@
 #include "progresspanel.h"
 #include "workerhost.h"
 
+#include "acquire/core/auditdownload.h"
 #include "link/securitycodes.h"
 
 #include <QDialog>
@@ -11,15 +12,25 @@
 
 struct DeviceLink;
 
-// The progress dialog of an audit download; closes itself, accepted when the download is done.
+// The progress dialog of an audit download; closes itself once the download is over, accepted
+// when it is done. The download reads into buffers of its own, handed back by result().
 class DownloadAuditDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    DownloadAuditDialog(QWidget *parent, DeviceLink *link, quint8 *deviceAudit, quint8 *deviceInfo,
-                        quint8 target, int eventCount, int family,
-                        const std::optional<SecurityCodes> &codes);
+    // The worker runs on a closed copy of link, so the record itself may go at any time.
+    // missingCodesReason: why no codes were found (a credential store that cannot be reached, for
+    // one), said instead of the plain "not set" when a secure read needs them.
+    DownloadAuditDialog(QWidget *parent, const DeviceLink &link, quint8 target, int eventCount,
+                        int family, const std::optional<SecurityCodes> &codes,
+                        const QString &missingCodesReason = QString());
+
+    // What the download read; meaningful once exec() has returned Accepted.
+    const AuditDownloadResult &result() const { return m_channel->result; }
+
+    // Escape and the title-bar button: the download is stopped and the dialog closes after it.
+    void reject() override;
 
 public slots:
     void workerFinished();
@@ -34,5 +45,6 @@ private slots:
 
 private:
     ProgressPanel m_panel;
-    WorkerHost m_host;
+    WorkerChannelPtr<AuditDownloadResult> m_channel = std::make_shared<WorkerChannel<AuditDownloadResult>>();
+    WorkerHost m_host{m_channel};
 };

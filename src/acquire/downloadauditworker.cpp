@@ -2,21 +2,17 @@
 
 #include "workersignalreport.h"
 
-#include "acquire/core/auditdownload.h"
 #include "acquire/core/securitycodeformat.h"
 
-DownloadAuditWorker::DownloadAuditWorker(DeviceLink *link, quint8 *deviceAudit, quint8 *deviceInfo,
-                                         quint8 target, int eventCount, int family,
-                                         const std::optional<SecurityCodes> &codes,
-                                         WorkerControlPtr control)
-    : m_link(link)
-    , m_deviceAudit(deviceAudit)
-    , m_deviceInfo(deviceInfo)
+DownloadAuditWorker::DownloadAuditWorker(const DeviceLink &link, quint8 target, int eventCount,
+                                         int family, const std::optional<SecurityCodes> &codes,
+                                         WorkerChannelPtr<AuditDownloadResult> channel)
+    : m_link(link.closedCopy())
     , m_target(target)
     , m_eventCount(eventCount)
     , m_family(family)
     , m_codes(codes)
-    , m_control(std::move(control))
+    , m_channel(std::move(channel))
 {
 }
 
@@ -28,17 +24,22 @@ DownloadAuditWorker::~DownloadAuditWorker()
 
 void DownloadAuditWorker::doWork()
 {
-    m_control->done = false;
+    m_channel->done = false;
     WorkerSignalReport<DownloadAuditWorker> report(this);
-    AuditDownload download(m_link, m_deviceAudit, m_deviceInfo, m_target, m_eventCount, m_family,
-                           m_codes ? &*m_codes : nullptr, &m_control->stop, &report);
+    AuditDownload download(&m_link, m_target, m_eventCount, m_family, m_codes ? &*m_codes : nullptr,
+                           &m_channel->stop, &report);
+    if (!m_missingCodesReason.isEmpty())
+        download.setMissingCodesMessage(m_missingCodesReason);
     if (m_codes)
         SecurityCodeFormat::wipe(&*m_codes);
-    m_control->done = download.run();
+    const bool done = download.run();
+    if (done)
+        m_channel->result = download.takeResult();
+    m_channel->done = done;
     emit finished();
 }
 
 void DownloadAuditWorker::stopWork()
 {
-    m_control->stop = true;
+    m_channel->stop = true;
 }

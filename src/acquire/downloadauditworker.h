@@ -2,24 +2,28 @@
 
 #include "workercontrol.h"
 
+#include "acquire/core/auditdownload.h"
+#include "link/devicelink.h"
 #include "link/securitycodes.h"
 
 #include <QObject>
 
 #include <optional>
 
-struct DeviceLink;
-
-// Runs the audit download on the worker thread and reports through its signals.
+// Runs the audit download on the worker thread and reports through its signals. What it reads
+// reaches the dialog through the channel, and only when the download is done.
 class DownloadAuditWorker : public QObject
 {
     Q_OBJECT
 
 public:
-    DownloadAuditWorker(DeviceLink *link, quint8 *deviceAudit, quint8 *deviceInfo, quint8 target,
-                        int eventCount, int family, const std::optional<SecurityCodes> &codes,
-                        WorkerControlPtr control);
+    DownloadAuditWorker(const DeviceLink &link, quint8 target, int eventCount, int family,
+                        const std::optional<SecurityCodes> &codes,
+                        WorkerChannelPtr<AuditDownloadResult> channel);
     ~DownloadAuditWorker() override;
+
+    // Said instead of "Interface codes are not set" when the codes are missing for a known reason.
+    void setMissingCodesReason(const QString &reason) { m_missingCodesReason = reason; }
 
 signals:
     void updateProgress(int);
@@ -34,12 +38,11 @@ public slots:
     void stopWork();
 
 private:
-    DeviceLink *m_link;
-    quint8 *m_deviceAudit;
-    quint8 *m_deviceInfo;
+    DeviceLink m_link;
     quint8 m_target;
     int m_eventCount;
     int m_family;
     std::optional<SecurityCodes> m_codes;
-    WorkerControlPtr m_control;
+    QString m_missingCodesReason;
+    WorkerChannelPtr<AuditDownloadResult> m_channel;
 };

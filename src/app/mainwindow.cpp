@@ -6,10 +6,12 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScrollBar>
 #include <QSettings>
 
 MainWindow::MainWindow(QWidget *parent)
@@ -42,11 +44,17 @@ MainWindow::MainWindow(QWidget *parent)
     networkManager = new QNetworkAccessManager(this);
     connect(networkManager, &QNetworkAccessManager::finished, this, &MainWindow::downloadFinished);
 
-    setWindowTitle(baseTitle());
+    setAuditTitle();
+
+    checkForUpdates();
 }
 
 MainWindow::~MainWindow()
 {
+    // The event table's header and scroll bar may still signal while the widgets are torn down,
+    // when this window is no longer a MainWindow.
+    ui->tableWidget->horizontalHeader()->disconnect(this);
+    ui->tableWidget->horizontalScrollBar()->disconnect(this);
     // The menus have no parent: they belong to the window, not to the buttons that show them.
     delete exportMenu;
     delete keyMenu;
@@ -127,7 +135,13 @@ void MainWindow::buildMenus()
 
 void MainWindow::on_buttonNew_clicked()
 {
-    setWindowTitle(baseTitle());
+    if (confirmDiscardUnsaved())
+        clearAudit();
+}
+
+void MainWindow::clearAudit()
+{
+    setAuditTitle();
 
     for (QTableWidget *table : {ui->tableWidget, ui->tableWidget_2, ui->tableWidgetT1, ui->tableWidgetT2,
                                 ui->tableWidgetT3, ui->tableWidgetCl, ui->tableWidgetOp, ui->tableWidgetDst})
@@ -143,8 +157,32 @@ void MainWindow::on_buttonNew_clicked()
     auditDocument.clear();
 }
 
+std::unique_ptr<AuditDocument> MainWindow::freshDocument() const
+{
+    auto fresh = std::make_unique<AuditDocument>(auditDocument);
+    fresh->clear();
+    return fresh;
+}
+
+void MainWindow::replaceAudit(AuditDocument &&fresh)
+{
+    clearAudit();
+    auditDocument = std::move(fresh);
+}
+
+void MainWindow::setAuditTitle(const QString &fileName)
+{
+    const QString file = fileName.isEmpty() ? QString() : QStringLiteral(" - ") + fileName;
+    setWindowTitle(baseTitle() + file + QStringLiteral("[*]"));
+    setWindowModified(false);
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!confirmDiscardUnsaved()) {
+        event->ignore();
+        return;
+    }
     settingsPath = settingsFilePathForWriting();
     QSettings settings(settingsPath, QSettings::IniFormat);
     settings.setValue(SettingsKey::MainWindowGeometry, saveGeometry());

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "appversion.h"
 #include "audit/auditdocument.h"
+#include "audit/eventtexts.h"
 #include "link/devicelink.h"
+#include "update/updateserver.h"
+#include "view/auditfiledialog.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <QTranslator>
+
+#include <memory>
+#include <functional>
 
 class QAction;
 class QCloseEvent;
@@ -35,7 +42,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr char appVersion[] = "1.3.0.1";
+    static constexpr const char *appVersion = kAppVersion;
 
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -45,6 +52,12 @@ public:
 
     // appTitle, one blank and the version: the window title when no file is open.
     QString baseTitle() const;
+
+    // Asks "The audit has not been saved. Save it now?" when the audit shown came from a device or
+    // a key and has not been saved (the window is marked modified). Save runs the normal save.
+    // True when the audit may go: nothing unsaved, Discard, or a save that succeeded; false when
+    // the action that asked must stop. Every action that replaces or drops the audit asks first.
+    bool confirmDiscardUnsaved();
 
     // Rebuilds the four tool-button menus; every run replaces the previous menus and actions.
     void buildMenus();
@@ -193,4 +206,33 @@ public:
 private:
     // The four audit download entries differ only in the model family they pass on.
     void downloadAudit(int family);
+
+    // Updates (mainwindow_update.cpp).
+public:
+    // Asks the update server for its version, through the window's network access manager; sends
+    // nothing while no server is set. The answer arrives in downloadFinished.
+    void checkForUpdates();
+    // Downloads, verifies and starts the installer in an UpdateDialog over the window.
+    void startUpdate();
+
+private:
+    // The server of the start-up check, with its password, until its answer has been handled.
+    UpdateServer updateServer;
+    // The audit shown (mainwindow.cpp, mainwindow_file.cpp). A new audit is built in a fresh
+    // document and replaces the one shown only once it is complete, so a failed or cancelled
+    // operation leaves the audit on screen as it was.
+    // An empty document that keeps what New keeps (fromDevice, timeLockFormat, usersLog).
+    std::unique_ptr<AuditDocument> freshDocument() const;
+    // Empties the views and makes fresh the document shown; the caller runs the decoders, then
+    // marks the window modified when the audit came from a device or a key.
+    void replaceAudit(AuditDocument &&fresh);
+    // What New does once the question is answered: empty views, empty document, no file.
+    void clearAudit();
+    // The title for the audit shown: baseTitle(), " - " and the file name when there is one, and
+    // the placeholder of the unsaved mark. Clears the mark.
+    void setAuditTitle(const QString &fileName = QString());
+    // Asks where to export the event table and writes every row of it there with `write`, under
+    // the wait cursor; a failed write is reported (mainwindow_export.cpp).
+    void exportEvents(AuditFileDialog::Purpose purpose,
+                      const std::function<bool(const QString &, const QVector<audit::EventRowTexts> &)> &write);
 };

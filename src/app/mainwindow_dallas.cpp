@@ -12,7 +12,7 @@ void MainWindow::decodeDallasAudit()
 
     switch (result.status) {
     case audit::DallasAuditStatus::DataError:
-        on_buttonNew_clicked();
+        clearAudit();
         QMessageBox::critical(this, appTitle, tr(audit::kDallasDataErrorText));
         break;
     case audit::DallasAuditStatus::Empty:

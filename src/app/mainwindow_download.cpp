@@ -2,28 +2,9 @@
 #include "ui_mainwindow.h"
 
 #include "acquire/core/auditdownload.h"
-#include "acquire/core/securitycodeformat.h"
-#include "acquire/core/securitycodestore.h"
+#include "acquire/core/securitycodelookup.h"
 #include "acquire/downloadauditdialog.h"
 #include "acquire/selectlockdialog.h"
-
-namespace {
-
-// The codes for the worker, read on this thread because the credential store answers through
-// this thread's event loop. None when nothing is stored or the store cannot be reached; the
-// download then stops only if it needs them.
-std::optional<SecurityCodes> storedSecurityCodes()
-{
-    SecurityCodes codes;
-    QString error;
-    if (!securityCodeStore()->load(&codes, &error))
-        return std::nullopt;
-    std::optional<SecurityCodes> result(codes);
-    SecurityCodeFormat::wipe(&codes);
-    return result;
-}
-
-} // namespace
 
 void MainWindow::onOstrAuditDl()
 {
@@ -50,30 +31,33 @@ void MainWindow::downloadAudit(int family)
     if (!checkInterface())
         return;
 
-    // The current audit is dropped only once the technician has chosen what replaces it.
+    // The technician chooses what replaces the current audit before being asked about it.
     int eventCount = 0;
     int target = 0;
     SelectLockDialog select(this, &eventCount, &target, family);
     prepareDialog(&select);
-    if (select.exec() != QDialog::Accepted)
+    if (select.exec() != QDialog::Accepted || !confirmDiscardUnsaved())
         return;
 
-    auditDocument.dallasImage.fill(0);
-    on_buttonNew_clicked();
-    auditDocument.fromDevice = true;
-
-    std::optional<SecurityCodes> codes = storedSecurityCodes();
-    DownloadAuditDialog dialog(this, selectedInterface(), auditDocument.deviceAudit.data(),
-                               auditDocument.deviceInfo.data(), quint8(target), eventCount, family, codes);
-    if (codes)
-        SecurityCodeFormat::wipe(&*codes);
+    const DeviceLink *link = selectedInterface();
+    if (!link)
+        return;
+    // Read on this thread, because the credential store answers through this thread's event loop.
+    SecurityCodeLookup codes = lookUpSecurityCodes();
+    DownloadAuditDialog dialog(this, *link, quint8(target), eventCount, family, codes.codes, codes.problem);
+    codes.wipe();
     prepareDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
 
+    std::unique_ptr<AuditDocument> fresh = freshDocument();
+    fresh->fromDevice = true;
+    dialog.result().copyInto(*fresh);
+    replaceAudit(std::move(*fresh));
     decodeDeviceInfo(target);
     decodeDeviceEvents(target);
     mergeEvents();
     refineEvents();
     fillEventTable();
+    setWindowModified(true);
 }

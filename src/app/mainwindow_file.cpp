@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "unsavedauditquestion.h"
+
 #include "audit/auditfile.h"
 #include "audit/eventtexts.h"
 #include "view/auditfiledialog.h"
@@ -27,21 +29,24 @@ void MainWindow::on_buttonSave_clicked()
         QMessageBox::critical(this, appTitle, tr("Unable to save file"));
         return;
     }
-    setWindowTitle(baseTitle() + QStringLiteral(" - ") + QFileInfo(fileName).fileName());
+    setAuditTitle(QFileInfo(fileName).fileName());
 }
 
 void MainWindow::on_buttonOpen_clicked()
 {
+    if (!confirmDiscardUnsaved())
+        return;
     const QString fileName = AuditFileDialog::openFileName(this);
     if (fileName.isEmpty())
         return;
 
-    on_buttonNew_clicked();
-    const AuditFile::ReadResult file = AuditFile::readFile(fileName, auditDocument);
+    std::unique_ptr<AuditDocument> fresh = freshDocument();
+    const AuditFile::ReadResult file = AuditFile::readFile(fileName, *fresh);
     if (!file.valid) {
         QMessageBox::critical(this, appTitle, AuditFile::notValidMessage());
         return;
     }
+    replaceAudit(std::move(*fresh));
 
     // The decoders may replace the stored label with the download time they decode.
     ui->labelDlDate->setText(file.label);
@@ -56,5 +61,21 @@ void MainWindow::on_buttonOpen_clicked()
     mergeEvents();
     refineEvents();
     fillEventTable();
-    setWindowTitle(baseTitle() + QStringLiteral(" - ") + QFileInfo(fileName).fileName());
+    setAuditTitle(QFileInfo(fileName).fileName());
+}
+
+bool MainWindow::confirmDiscardUnsaved()
+{
+    if (!isWindowModified())
+        return true;
+    switch (UnsavedAuditQuestion::ask(this, appTitle, tr("The audit has not been saved. Save it now?"))) {
+    case UnsavedAuditQuestion::Answer::Save:
+        on_buttonSave_clicked();
+        return !isWindowModified();
+    case UnsavedAuditQuestion::Answer::Discard:
+        return true;
+    case UnsavedAuditQuestion::Answer::Cancel:
+        break;
+    }
+    return false;
 }

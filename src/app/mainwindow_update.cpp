@@ -1,6 +1,44 @@
 #include "mainwindow.h"
 
+#include "update/aboutdialog.h"
+#include "update/updatecheck.h"
+#include "update/updatedialog.h"
+
+#include <QMessageBox>
 #include <QNetworkReply>
 
-void MainWindow::on_buttonAbout_clicked() {}
-void MainWindow::downloadFinished(QNetworkReply *) {}
+void MainWindow::on_buttonAbout_clicked()
+{
+    auto *dialog = new AboutDialog(this);
+    prepareDialog(dialog);
+    dialog->exec();
+    delete dialog;
+}
+
+void MainWindow::checkForUpdates()
+{
+    // At start-up nothing is said: without a server, or without its password, no check is made.
+    QString error;
+    if (UpdateServer::load(&updateServer, &error) != UpdateServer::Loaded::Ready)
+        return;
+    UpdateCheck::requestVersion(networkManager, updateServer);
+}
+
+void MainWindow::downloadFinished(QNetworkReply *reply)
+{
+    if (UpdateCheck::offersUpdate(reply, appVersion)
+        && QMessageBox::question(this, appTitle,
+                                 tr("An update is available. Do you want to download and install it?"),
+                                 QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes)
+        startUpdate();
+    updateServer.forgetPassword();
+}
+
+void MainWindow::startUpdate()
+{
+    auto *dialog = new UpdateDialog(this, updateServer);
+    prepareDialog(dialog);
+    dialog->exec();
+    delete dialog;
+}

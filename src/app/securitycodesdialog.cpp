@@ -2,9 +2,14 @@
 
 #include "ui_securitycodesdialog.h"
 
+#include "secretfield.h"
+
+#include "acquire/core/codesfile.h"
 #include "acquire/core/securitycodeformat.h"
 #include "acquire/core/securitycodestore.h"
 #include "acquire/operationmessages.h"
+
+#include <QDir>
 
 #include <QRegularExpressionValidator>
 
@@ -18,9 +23,7 @@ void prepareField(QLineEdit *field, int digits)
     field->setMaxLength(digits);
     field->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9A-Fa-f]{%1}").arg(digits)), field));
-    // Neither copied out nor offered by the input method's history.
-    field->setEchoMode(QLineEdit::Password);
-    field->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText | Qt::ImhSensitiveData);
+    maskSecretField(field);
 }
 
 } // namespace
@@ -49,12 +52,34 @@ void SecurityCodesDialog::showState()
     QString error;
     const bool stored = m_store->load(&codes, &error);
     SecurityCodeFormat::wipe(&codes);
-    if (!error.isEmpty())
-        ui->labelState->setText(tr("The credential store cannot be reached: %1").arg(error));
-    else if (stored)
-        ui->labelState->setText(tr("Codes are stored. Enter all three to replace them."));
+    m_storeReachable = error.isEmpty();
+    const bool inFile = CodesFile::exists(CodesFile::defaultPath());
+
+    QString state;
+    if (!m_storeReachable)
+        state = tr("The credential store cannot be reached: %1").arg(error) + QLatin1Char(' ');
+    if (stored)
+        state += tr("Codes are stored. Enter all three to replace them.");
+    else if (inFile)
+        state += tr("Codes are kept in the codes file. Enter all three to replace them.");
     else
-        ui->labelState->setText(tr("No codes are stored."));
+        state += tr("No codes are stored.");
+    ui->labelState->setText(state);
+
+    ui->checkBoxCodesFile->setVisible(!m_storeReachable);
+    ui->labelCodesFile->setVisible(!m_storeReachable);
+    ui->checkBoxCodesFile->setChecked(!m_storeReachable && inFile);
+    ui->labelCodesFile->setText(
+        tr("The file %1 may be read only by your user account; anyone who can sign in as you, or "
+           "an administrator, can read the codes in it.")
+            .arg(QDir::toNativeSeparators(CodesFile::defaultPath())));
+    on_checkBoxCodesFile_toggled(ui->checkBoxCodesFile->isChecked());
+}
+
+void SecurityCodesDialog::on_checkBoxCodesFile_toggled(bool checked)
+{
+    // Without a credential store the codes can only be saved into the file, and only when asked to.
+    ui->buttonSave->setEnabled(m_storeReachable || checked);
 }
 
 void SecurityCodesDialog::clearFields()
@@ -74,7 +99,16 @@ void SecurityCodesDialog::on_buttonSave_clicked()
         return;
     }
     QString error;
-    const bool saved = m_store->save(codes, &error);
+    bool saved = false;
+    if (m_storeReachable) {
+        saved = m_store->save(codes, &error);
+        // The store holds them now; a codes file left from a time without one would only be a
+        // second, weaker copy.
+        if (saved)
+            saved = CodesFile::remove(CodesFile::defaultPath(), &error);
+    } else if (ui->checkBoxCodesFile->isChecked()) {
+        saved = CodesFile::write(CodesFile::defaultPath(), codes, &error);
+    }
     SecurityCodeFormat::wipe(&codes);
     if (!saved) {
         OperationMessages::critical(this, tr("The codes could not be stored: %1").arg(error));
@@ -87,7 +121,9 @@ void SecurityCodesDialog::on_buttonSave_clicked()
 void SecurityCodesDialog::on_buttonForget_clicked()
 {
     QString error;
-    if (!m_store->remove(&error))
+    if (m_storeReachable && !m_store->remove(&error))
+        OperationMessages::critical(this, tr("The codes could not be removed: %1").arg(error));
+    if (!CodesFile::remove(CodesFile::defaultPath(), &error))
         OperationMessages::critical(this, tr("The codes could not be removed: %1").arg(error));
     clearFields();
     showState();

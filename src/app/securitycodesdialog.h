@@ -11,7 +11,8 @@ class SecurityCodesDialog;
 
 // Where the technician enters the interface access code and the two identification codes once.
 // The fields are masked and always start empty: stored codes are never shown again, only whether
-// some are stored.
+// some are stored. The codes go to the credential store; when none can be reached, the dialog
+// says so and offers to keep them in the owner-only codes file instead (CodesFile::defaultPath).
 class SecurityCodesDialog : public QDialog
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ private slots:
     void on_buttonSave_clicked();
     void on_buttonForget_clicked();
     void on_buttonCancel_clicked();
+    void on_checkBoxCodesFile_toggled(bool checked);
 
 private:
     void showState();
@@ -31,4 +33,5 @@ private:
 
     std::unique_ptr<Ui::SecurityCodesDialog> ui;
     SecurityCodeStore *m_store;
+    bool m_storeReachable = true;
 };

@@ -4,7 +4,9 @@
 #include "securitycodesdialog.h"
 #include "settingsfile.h"
 
+#include "acquire/core/secretstore.h"
 #include "acquire/core/securitycodestore.h"
+#include "update/updateserverdialog.h"
 
 #include <QSettings>
 
@@ -42,5 +44,11 @@ void SettingsDialog::on_btnCancel_clicked()
 void SettingsDialog::on_buttonSecurityCodes_clicked()
 {
     SecurityCodesDialog dialog(this, securityCodeStore());
+    dialog.exec();
+}
+
+void SettingsDialog::on_buttonUpdateServer_clicked()
+{
+    UpdateServerDialog dialog(this, secretStore());
     dialog.exec();
 }

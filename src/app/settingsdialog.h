@@ -20,6 +20,8 @@ private slots:
     void on_btnCancel_clicked();
     // The interface codes live in the credential store, never in the settings file.
     void on_buttonSecurityCodes_clicked();
+    // The update server's password, too, lives in the credential store.
+    void on_buttonUpdateServer_clicked();
 
 private:
     Ui::SettingsDialog *ui;

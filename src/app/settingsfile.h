@@ -12,6 +12,10 @@ constexpr char MainWindowState[] = "mainWindowState";
 constexpr char Language[] = "Language";
 constexpr char DateFormat[] = "DateFormat";
 constexpr char HourFormat[] = "HourFormat";
+// The update server, set in the "Update server" dialog; its password is kept in the credential
+// store, never here.
+constexpr char UpdateHost[] = "UpdateHost";
+constexpr char UpdateUser[] = "UpdateUser";
 }
 
 // The path of Settings.ini, for reading: nothing is created.

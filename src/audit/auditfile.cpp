@@ -1,6 +1,7 @@
 #include "audit/auditfile.h"
 
 #include "audit/auditdocument.h"
+#include "audit/regularfile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -20,6 +21,17 @@ constexpr quint8 kSecondPeriodsLayout = 1;
 
 constexpr char kBomFirstLittleEndian = char(0xFF);
 constexpr char kBomSecondLittleEndian = char(0xFE);
+constexpr ushort kByteOrderMark = 0xFEFF;
+constexpr ushort kSwappedByteOrderMark = 0xFFFE;
+
+// The reader takes a label whose first two bytes look like a byte-order mark for one. A label
+// that starts with such a character is written with a little-endian mark in front, which the
+// reader drops, so that it reads back as it was.
+bool needsByteOrderMark(const QString &label)
+{
+    return !label.isEmpty()
+           && (label.at(0).unicode() == kByteOrderMark || label.at(0).unicode() == kSwappedByteOrderMark);
+}
 
 // Hands out the bytes of the file in order. Asking for more than is left gives what is left:
 // nothing is ever read past the end of what came from disk.
@@ -76,7 +88,9 @@ bool digestMatches(const QByteArray &stored, const QByteArray &computed)
 QByteArray labelBytes(const QString &label)
 {
     QByteArray bytes;
-    bytes.reserve(label.size() * 2);
+    bytes.reserve(label.size() * 2 + 2);
+    if (needsByteOrderMark(label))
+        bytes.append(kBomFirstLittleEndian).append(kBomSecondLittleEndian);
     for (const QChar unit : label) {
         bytes.append(char(unit.unicode() & 0xFF));
         bytes.append(char(unit.unicode() >> 8));
@@ -143,9 +157,10 @@ quint8 sourceForTable(int rowCount, const QString &firstRowDevice, const QString
 
 QString storableLabel(const QString &label)
 {
-    if (label.size() <= kMaxLabelUnits)
+    const int maximum = needsByteOrderMark(label) ? kMaxLabelUnits - 1 : kMaxLabelUnits;
+    if (label.size() <= maximum)
         return label;
-    int length = kMaxLabelUnits;
+    int length = maximum;
     if (label.at(length - 1).isHighSurrogate())
         --length;
     return label.left(length);
@@ -245,24 +260,27 @@ ReadResult read(const QByteArray &bytes, AuditDocument &document)
 
 ReadResult readFile(const QString &fileName, AuditDocument &document)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    const RegularFile::Refusal refusal = RegularFile::openForReading(file, fileName, {});
+    if (refusal != RegularFile::Refusal::None) {
         document.clear();
-        return ReadResult();
+        ReadResult result;
+        result.notRegularFile = refusal == RegularFile::Refusal::NotRegular;
+        return result;
     }
     return read(file.read(maxMeaningfulSize()), document);
 }
 
-bool writeFile(const QString &fileName, const QByteArray &bytes)
+bool writeFile(const QString &fileName, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written) {
+        if (error)
+            *error = file.errorString();
         file.cancelWriting();
-        return false;
     }
-    return file.commit();
+    return written;
 }
 
 } // namespace AuditFile

@@ -41,7 +41,9 @@ int maxMeaningfulSize();
 // cell of its first row reads the (translated) keypad name, a lock otherwise.
 quint8 sourceForTable(int rowCount, const QString &firstRowDevice, const QString &keypadText);
 
-// The label as it is stored: cut to kMaxLabelUnits UTF-16 code units, never inside a surrogate pair.
+// The label as it is stored: cut to kMaxLabelUnits UTF-16 code units (one fewer for a label that
+// starts with U+FEFF or U+FFFE, which is written behind a byte-order mark), never inside a
+// surrogate pair.
 QString storableLabel(const QString &label);
 
 // The file bytes of `document`: the device kind when fromDevice is set, the Dallas kind otherwise.
@@ -56,6 +58,7 @@ struct ReadResult
     bool sourceRead = false;     // device kind: the source byte was present
     quint8 source = 0;
     bool formatByteRead = false; // device kind of type 4 and above
+    bool notRegularFile = false; // refused unread: a FIFO, a device, a folder
 
     bool isDallas() const { return typeRead && type == kTypeDallas; }
     // decodeDeviceInfo takes the source byte as a signed number, 0 when the file has none.
@@ -69,10 +72,12 @@ struct ReadResult
 // Only the raw blocks are filled: running the decoders is the caller's job.
 ReadResult read(const QByteArray &bytes, AuditDocument &document);
 
-// read() on the file's content; a file that cannot be opened is rejected like a damaged one.
+// read() on the file's content; a file that cannot be opened, and anything that is not a regular
+// file (a FIFO or a device would block or never end), is rejected like a damaged one.
 ReadResult readFile(const QString &fileName, AuditDocument &document);
 
-// Writes `bytes` so that the target is either replaced whole or left as it was.
-bool writeFile(const QString &fileName, const QByteArray &bytes);
+// Writes `bytes` so that the target is either replaced whole or left as it was. On failure
+// `error` (when given) says why.
+bool writeFile(const QString &fileName, const QByteArray &bytes, QString *error = nullptr);
 
 } // namespace AuditFile

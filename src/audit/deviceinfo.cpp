@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace audit {
 
 namespace {
@@ -98,7 +100,12 @@ KeypadIdentification parseKeypadIdentification(const QString &text)
     if (firstV < 0)
         return keypad;
 
-    const QStringList tokens = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // The zero bytes after a text that the keypad padded with blanks make a token of their own;
+    // like an empty token it holds no field.
+    QStringList tokens = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    tokens.erase(std::remove_if(tokens.begin(), tokens.end(),
+                                [](const QString &token) { return withoutZeros(token).isEmpty(); }),
+                 tokens.end());
     const auto token = [&tokens](int index) {
         return index < tokens.size() ? tokens.at(index) : QString();
     };

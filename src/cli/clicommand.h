@@ -7,6 +7,7 @@
 #include <QVector>
 
 class QCommandLineParser;
+class QCoreApplication;
 class QTextStream;
 
 // What every command is told: the display options shared by all commands and the two streams.
@@ -37,6 +38,9 @@ struct CliCommand
     QString description; // one or more lines for --help
     int (*run)(const QStringList &arguments, CliContext &context);
     QList<QCommandLineOption> options = {}; // options only this command takes
+    // Makes the application object for a command that needs more than Qt Core; none means a
+    // QCoreApplication.
+    QCoreApplication *(*makeApplication)(int &argc, char **argv) = nullptr;
 };
 
 // The commands known to the reader, in the order they registered. A command file registers

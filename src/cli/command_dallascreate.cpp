@@ -77,16 +77,20 @@ int runDallasCreate(const QStringList &, CliContext &context)
         return kExitRejected;
     }
 
-    const DallasKeyWriteResult result =
-        runOnTerminal(context.err, [&](const std::atomic<bool> *stop, OperationReport *report) {
-            DallasKeyWrite write(link, audit::buildDallasKeyImage(lock->familyCode, lock->lockNumber), stop, report);
-            write.setWaitLimit(waitLimitMs);
-            return write.run();
-        });
+    TerminalReport report(context.err);
+    DallasKeyWriteResult result;
+    {
+        InterruptCancels interrupt;
+        DallasKeyWrite write(link, audit::buildDallasKeyImage(lock->familyCode, lock->lockNumber), interrupt.flag(),
+                             &report);
+        write.setWaitLimit(waitLimitMs);
+        result = write.run();
+    }
     if (!result.done()) {
-        DallasKeyCommand::reportUnfinished(result.outcome, context.err);
+        DallasKeyCommand::reportUnfinished(result.outcome, report);
         return kExitRejected;
     }
+    report.flushResults();
     return kExitRead;
 }
 
@@ -100,8 +104,8 @@ const CliCommandRegistration registration({
                    "Asks for confirmation on the terminal (default No) unless --yes is given;\n"
                    "without a terminal --yes is required. Waits for a key until one comes, or at\n"
                    "most SECONDS. I: position or name of the interface (default: the first).\n"
-                   "Ctrl-C cancels after the page being written; a key stopped part way keeps the\n"
-                   "pages written so far."),
+                   "Ctrl-C cancels after the page being written, a second Ctrl-C ends at once; a\n"
+                   "key stopped part way keeps the pages written so far."),
     runDallasCreate,
     {QCommandLineOption(kLockOption, QString(), QStringLiteral("L")),
      interfaceOption(), DallasKeyCommand::waitOption(),

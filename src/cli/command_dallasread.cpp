@@ -30,18 +30,22 @@ int runDallasRead(const QStringList &arguments, CliContext &context)
     if (!link)
         return kExitRejected;
 
-    const auto result = std::make_unique<DallasKeyReadResult>(
-        runOnTerminal(context.err, [&](const std::atomic<bool> *stop, OperationReport *report) {
-            DallasKeyRead read(link, stop, report);
-            read.setWaitLimit(waitLimitMs);
-            return read.run();
-        }));
+    TerminalReport report(context.err);
+    auto result = std::make_unique<DallasKeyReadResult>();
+    {
+        InterruptCancels interrupt;
+        DallasKeyRead read(link, interrupt.flag(), &report);
+        read.setWaitLimit(waitLimitMs);
+        *result = read.run();
+    }
     if (!result->done()) {
-        DallasKeyCommand::reportUnfinished(result->outcome, context.err);
+        DallasKeyCommand::reportUnfinished(result->outcome, report);
         return kExitRejected;
     }
 
     // The image is decoded as the window decodes it after a read; a key it rejects is not saved.
+    // "Done" is printed once the file is written.
+    report.endLine();
     OpenedAudit opened;
     opened.display.dateFormat = context.dateFormat;
     opened.display.hourFormat = context.hourFormat;
@@ -51,7 +55,7 @@ int runDallasRead(const QStringList &arguments, CliContext &context)
     if (status != kExitRead)
         return status;
     const QByteArray bytes = AuditFile::write(*opened.document, opened.downloadLabel, AuditFile::kSourceNone);
-    return writeAuditFile(out, bytes, context.err) ? kExitRead : kExitRejected;
+    return writeAuditFile(out, bytes, report) ? kExitRead : kExitRejected;
 }
 
 const CliCommandRegistration registration({
@@ -62,8 +66,10 @@ const CliCommandRegistration registration({
                    "OUT.aud, as the window's Save does after a key read. Waits for a key until one\n"
                    "comes, or at most SECONDS (0: the key must be in the reader already).\n"
                    "I: position or name of the interface (default: the first). Progress and\n"
-                   "messages go to stderr; Ctrl-C cancels; nothing is written unless the read ends\n"
-                   "Done and the key holds an audit (an empty key is written as it is)."),
+                   "messages go to stderr; Done is printed once OUT.aud is written. Ctrl-C cancels\n"
+                   "after the exchange in progress, a second Ctrl-C ends at once. Nothing is\n"
+                   "written unless the read ends Done and the key is usable (an empty key is\n"
+                   "written as it is; one that gives \"Dallas key data error\" is not)."),
     runDallasRead,
     {interfaceOption(), DallasKeyCommand::waitOption()}});
 

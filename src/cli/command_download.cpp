@@ -1,11 +1,9 @@
 #include "clicommand.h"
-#include "codesfile.h"
 #include "devicecommand.h"
 
 #include "acquire/core/auditdownload.h"
 #include "acquire/core/operationreport.h"
-#include "acquire/core/securitycodeformat.h"
-#include "acquire/core/securitycodestore.h"
+#include "acquire/core/securitycodelookup.h"
 #include "audit/auditdocument.h"
 #include "audit/auditfile.h"
 #include "audit/deviceevents.h"
@@ -17,7 +15,6 @@
 #include <QTextStream>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -28,28 +25,6 @@ const QString kCodesFileOption = QStringLiteral("codes-file");
 
 const QStringList kFamilies = {QStringLiteral("ostrel"), QStringLiteral("pavora"), QStringLiteral("kelvra"),
                                QStringLiteral("kelvra2")};
-
-// The codes from the credential store, or else from the codes file; none when neither has them.
-// False when a codes file was named and refused.
-bool loadCodes(const QString &codesFile, std::optional<SecurityCodes> *codes, QTextStream &err)
-{
-    SecurityCodes loaded;
-    QString error;
-    if (securityCodeStore()->load(&loaded, &error)) {
-        *codes = loaded;
-        SecurityCodeFormat::wipe(&loaded);
-        return true;
-    }
-    if (codesFile.isEmpty())
-        return true;
-    if (!CodesFile::read(codesFile, &loaded, &error)) {
-        err << error << '\n';
-        return false;
-    }
-    *codes = loaded;
-    SecurityCodeFormat::wipe(&loaded);
-    return true;
-}
 
 // The file the window's Save writes after this download: its label is the download line of the
 // information page and its source what the first row of the event table shows.
@@ -94,33 +69,46 @@ int runDownload(const QStringList &arguments, CliContext &context)
             return usageError(context.err, QStringLiteral("--count needs a number of events, 0 for all"));
     }
 
-    std::optional<SecurityCodes> codes;
-    if (!loadCodes(options.value(kCodesFileOption), &codes, context.err))
+    const QString outputFile = arguments.at(0);
+    if (!outputWritable(outputFile, context.err))
         return kExitRejected;
+
+    SecurityCodeLookup codes = lookUpSecurityCodes(options.value(kCodesFileOption));
+    if (codes.namedFileRefused) {
+        context.err << codes.problem << '\n';
+        return kExitRejected;
+    }
 
     DeviceLinkList links;
     DeviceLink *link = chooseInterface(links, options, context.err);
     if (!link)
         return kExitRejected;
 
-    auto document = std::make_unique<AuditDocument>();
-    document->fromDevice = true;
+    TerminalReport report(context.err);
+    bool done = false;
     bool cancelled = false;
-    const bool done = runOnTerminal(context.err, [&](const std::atomic<bool> *stop, OperationReport *report) {
-        AuditDownload download(link, document->deviceAudit.data(), document->deviceInfo.data(), target, count,
-                               family, codes ? &*codes : nullptr, stop, report);
-        if (codes)
-            SecurityCodeFormat::wipe(&*codes);
-        const bool finished = download.run();
-        cancelled = stop->load();
-        return finished;
-    });
+    AuditDownloadResult result;
+    {
+        InterruptCancels interrupt;
+        AuditDownload download(link, target, count, family, codes.codes ? &*codes.codes : nullptr,
+                               interrupt.flag(), &report);
+        if (!codes.problem.isEmpty())
+            download.setMissingCodesMessage(codes.problem + QStringLiteral("; give the codes with --codes-file"));
+        codes.wipe();
+        done = download.run();
+        if (done)
+            result = download.takeResult();
+        cancelled = interrupt.requested();
+    }
     if (!done) {
         if (cancelled)
-            context.err << "Cancelled\n";
+            report.printLine(QStringLiteral("Cancelled"));
         return kExitRejected;
     }
-    if (!writeAuditFile(arguments.at(0), auditFileBytes(*document, target, context), context.err))
+    auto document = std::make_unique<AuditDocument>();
+    document->fromDevice = true;
+    result.copyInto(*document);
+    if (!writeAuditFile(outputFile, auditFileBytes(*document, target, context), report))
         return kExitRejected;
     return kExitRead;
 }
@@ -130,12 +118,17 @@ const CliCommandRegistration registration({
     QStringLiteral("--family F --target T [--count N] [--interface I] [--codes-file FILE] OUT.aud"),
     1,
     QStringLiteral("downloads the audit of the keypad or of one lock through the interface box and\n"
-                   "writes it as OUT.aud, as the window's Save does after a download.\n"
+                   "writes it as OUT.aud, as the window's Save does after a download. The folder\n"
+                   "of OUT.aud must exist and be writable before the device is contacted.\n"
                    "F: ostrel, pavora, kelvra or kelvra2; T: keypad or 1 to 5; N: events, 0 (the\n"
                    "default) for all; I: position or name of the interface (default: the first).\n"
-                   "The security codes come from the credential store or, without one, from FILE\n"
-                   "(lines access=, ostrel=, other=; readable by its owner only). Progress and\n"
-                   "messages go to stderr; Ctrl-C cancels; nothing is written unless it ends Done."),
+                   "The security codes come from FILE when it is given (lines access=, ostrel=,\n"
+                   "other=; a regular file of your own that only you may read, no symbolic link),\n"
+                   "else from the credential store, else from the codes file the window keeps in\n"
+                   "your configuration folder (Quorvane/HalvexAudit/securitycodes). Progress and\n"
+                   "messages go to stderr; Done is printed once OUT.aud is written. Ctrl-C\n"
+                   "cancels after the exchange in progress, a second Ctrl-C ends at once; nothing\n"
+                   "is written unless the download ends Done."),
     runDownload,
     {QCommandLineOption(kFamilyOption, QString(), QStringLiteral("F")),
      QCommandLineOption(kTargetOption, QString(), QStringLiteral("T")),

@@ -1,4 +1,5 @@
 #include "clicommand.h"
+#include "terminaltext.h"
 
 #include "link/linktransport.h"
 
@@ -11,7 +12,7 @@ int runInterfaces(const QStringList &, CliContext &context)
     DeviceLinkList links;
     enumerateInterfaces(links);
     for (const DeviceLink &link : links)
-        context.out << linkItemText(link) << "\n";
+        context.out << printableText(linkItemText(link)) << "\n";
     return kExitRead;
 }
 

@@ -1,11 +1,13 @@
 #include "csvwriter.h"
 
+#include "terminaltext.h"
+
 #include <QTextStream>
 
-QString CsvWriter::field(const QString &text)
+QString CsvWriter::field(const QString &raw)
 {
-    const bool needsQuotes = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"'))
-            || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    const QString text = printableText(raw);
+    const bool needsQuotes = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"'));
     if (!needsQuotes)
         return text;
     QString quoted = text;

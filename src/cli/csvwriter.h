@@ -5,7 +5,8 @@
 class QTextStream;
 
 // Writes rows as CSV (RFC 4180): fields separated by commas, lines ended by CRLF, a field quoted
-// when it holds a comma, a quote or a line break, quotes inside it doubled.
+// when it holds a comma or a quote, quotes inside it doubled. Fields are printed without their
+// control characters (printableText), line breaks included.
 class CsvWriter
 {
 public:

@@ -1,4 +1,5 @@
 #include "dallaskeycommand.h"
+#include "devicecommand.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -23,12 +24,12 @@ bool waitLimit(const QCommandLineParser &options, int *milliseconds)
     return true;
 }
 
-void reportUnfinished(DallasKeyOutcome outcome, QTextStream &err)
+void reportUnfinished(DallasKeyOutcome outcome, TerminalReport &report)
 {
     if (outcome == DallasKeyOutcome::Cancelled)
-        err << "Cancelled\n";
+        report.printLine(QStringLiteral("Cancelled"));
     else if (outcome == DallasKeyOutcome::NoKey)
-        err << "Gave up waiting for a Dallas key\n";
+        report.printLine(QStringLiteral("Gave up waiting for a Dallas key"));
 }
 
 } // namespace DallasKeyCommand

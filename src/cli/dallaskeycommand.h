@@ -7,6 +7,7 @@
 
 class QCommandLineParser;
 class QTextStream;
+class TerminalReport;
 
 // What the two Dallas key commands share: how long to wait for a key, and what they say when the
 // operation did not end Done.
@@ -21,7 +22,7 @@ QCommandLineOption waitOption();
 constexpr int kMaximumWaitSeconds = 86400;
 bool waitLimit(const QCommandLineParser &options, int *milliseconds);
 
-// The lines for an outcome the operation itself did not report: a cancel or a wait given up.
-void reportUnfinished(DallasKeyOutcome outcome, QTextStream &err);
+// The line for an outcome the operation itself did not report: a cancel or a wait given up.
+void reportUnfinished(DallasKeyOutcome outcome, TerminalReport &report);
 
 } // namespace DallasKeyCommand

@@ -5,10 +5,18 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <csignal>
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#else
+#include <io.h>
+#endif
 
 namespace {
 
@@ -17,10 +25,22 @@ static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler
 
 extern "C" void requestStop(int)
 {
-    interruptRequested = true;
+    if (interruptRequested.exchange(true)) {
+        static const char kLine[] = "\nInterrupted\n";
+        // Only what is safe in a signal handler: a raw write and _exit.
+        [[maybe_unused]] const auto written = ::write(2, kLine, sizeof kLine - 1);
+        ::_exit(InterruptCancels::kInterruptedStatus);
+    }
+}
+
+QString unableToSave()
+{
+    return QCoreApplication::translate("MainWindow", "Unable to save file");
 }
 
 } // namespace
+
+const int InterruptCancels::kInterruptedStatus = 128 + SIGINT;
 
 QCommandLineOption interfaceOption()
 {
@@ -55,30 +75,25 @@ bool outputWritable(const QString &fileName, QTextStream &err)
 {
     const QFileInfo file(fileName);
     const QFileInfo folder(file.absolutePath());
+    const QString folderName = QDir::toNativeSeparators(folder.filePath());
     QString problem;
-    if (!folder.isDir())
-        problem = QStringLiteral("the folder %1 does not exist").arg(folder.filePath());
+    if (!folder.exists() || !folder.isDir())
+        problem = QStringLiteral("the folder %1 does not exist").arg(folderName);
     else if (!folder.isWritable())
-        problem = QStringLiteral("the folder %1 is not writable").arg(folder.filePath());
-    else if (file.isDir())
-        problem = QStringLiteral("it is a folder");
-    if (problem.isEmpty())
+        problem = QStringLiteral("the folder %1 is not writable").arg(folderName);
+    else if (file.exists() && !file.isFile())
+        problem = QStringLiteral("%1 exists and is not a regular file").arg(QDir::toNativeSeparators(fileName));
+    else if (file.exists() && !file.isWritable())
+        problem = QStringLiteral("%1 is not writable").arg(QDir::toNativeSeparators(fileName));
+    else
         return true;
-    err << QStringLiteral("cannot write %1: %2").arg(fileName, problem) << '\n';
-    return false;
-}
-
-bool writeAuditFile(const QString &fileName, const QByteArray &bytes, QTextStream &err)
-{
-    if (AuditFile::writeFile(fileName, bytes))
-        return true;
-    err << QCoreApplication::translate("MainWindow", "Unable to save file") << '\n';
+    err << unableToSave() << ": " << problem << '\n';
     return false;
 }
 
 TerminalReport::TerminalReport(QTextStream &err)
     : m_err(err)
-    , m_terminal(isatty(STDERR_FILENO))
+    , m_terminal(::isatty(::fileno(stderr)))
 {
 }
 
@@ -107,6 +122,13 @@ void TerminalReport::setText(const QString &message, bool isError)
         show();
 }
 
+void TerminalReport::flushResults()
+{
+    for (const QString &message : qAsConst(m_results))
+        printLine(message);
+    m_results.clear();
+}
+
 void TerminalReport::show()
 {
     const QString line = m_determinate ? QStringLiteral("%1 %2%").arg(m_text).arg(m_percent) : m_text;
@@ -132,6 +154,17 @@ void TerminalReport::printLine(const QString &message)
     endLine();
     m_err << message << '\n';
     m_err.flush();
+}
+
+bool writeAuditFile(const QString &fileName, const QByteArray &bytes, TerminalReport &report)
+{
+    QString error;
+    if (!AuditFile::writeFile(fileName, bytes, &error)) {
+        report.printLine(unableToSave() + QStringLiteral(": ") + error);
+        return false;
+    }
+    report.flushResults();
+    return true;
 }
 
 InterruptCancels::InterruptCancels()

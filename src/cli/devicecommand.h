@@ -5,15 +5,15 @@
 
 #include <QCommandLineOption>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
-#include <csignal>
 
 class QCommandLineParser;
 class QTextStream;
 
-// What the commands that talk to the interface box share: choosing the interface, showing the
-// operation's reports on stderr and cancelling with Ctrl-C.
+// What the commands that talk to the interface box share: choosing the interface, checking and
+// writing the output, showing the operation's reports on stderr and cancelling with Ctrl-C.
 
 // --interface I: the position or name of the interface to use. A plain literal, since the
 // commands' registrations build their options during static initialisation.
@@ -24,8 +24,9 @@ QCommandLineOption interfaceOption();
 // (the first without it). Null, with the reason on err, when there is none such.
 DeviceLink *chooseInterface(DeviceLinkList &links, const QCommandLineParser &options, QTextStream &err);
 
-// Whether an output file can be written where it is named: its folder exists and may be written
-// to, and the name is not a folder. Checked before the device is contacted; says why not on err.
+// Checked before the device is contacted, so that a long operation is not lost for a folder that
+// does not exist or cannot be written. False, with the reason on err, when the file cannot be
+// written there. The file itself is replaced through a new file beside it.
 bool outputWritable(const QString &fileName, QTextStream &err);
 
 // The operation's reports on stderr: on a terminal one line that updates itself, elsewhere a line
@@ -40,12 +41,18 @@ public:
     void updateProgress(int percent) override;
     void setText(const QString &message, bool isError) override;
     void errorCritical(const QString &message) override { printLine(message); }
-    void errorInformation(const QString &message) override { printLine(message); }
+    // "Done" and any other result wait until the command has finished its own work (the file is
+    // written): see flushResults.
+    void errorInformation(const QString &message) override { m_results << message; }
+
+    void flushResults();
+    // A line of its own, below a progress line that may still be open.
+    void printLine(const QString &message);
+    // Closes a progress line that is still open, so that others may write below it.
+    void endLine();
 
 private:
     void show();
-    void endLine();
-    void printLine(const QString &message);
 
     QTextStream &m_err;
     bool m_terminal;
@@ -53,16 +60,21 @@ private:
     bool m_lineOpen = false;
     int m_percent = -1;
     QString m_text;
+    QStringList m_results;
 };
 
-// Writes an audit file whole or not at all; says so on err when it cannot.
-bool writeAuditFile(const QString &fileName, const QByteArray &bytes, QTextStream &err);
+// Writes an audit file whole or not at all. On failure the reason goes to report; on success the
+// results it held back ("Done") follow.
+bool writeAuditFile(const QString &fileName, const QByteArray &bytes, TerminalReport &report);
 
 // While it lives, Ctrl-C does what Cancel does in the window: it sets the stop flag that the
-// operation tests at its next check.
+// operation tests after the exchange in progress. A second Ctrl-C ends the program at once (status
+// kInterruptedStatus), as a technician who does not want to wait expects.
 class InterruptCancels
 {
 public:
+    static const int kInterruptedStatus;
+
     InterruptCancels();
     ~InterruptCancels();
     InterruptCancels(const InterruptCancels &) = delete;
@@ -74,13 +86,3 @@ public:
 private:
     void (*m_previous)(int);
 };
-
-// Runs a device operation with its reports on stderr and Ctrl-C as its stop flag:
-// operation(stop, report) builds the core operation, runs it and returns its result.
-template <typename Operation>
-auto runOnTerminal(QTextStream &err, Operation operation)
-{
-    InterruptCancels interrupt;
-    TerminalReport report(err);
-    return operation(interrupt.flag(), static_cast<OperationReport *>(&report));
-}

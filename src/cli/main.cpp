@@ -3,10 +3,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTextStream>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -20,8 +23,9 @@ QString helpText()
             "Usage: halvex-audit-cli [options] COMMAND [ARGUMENTS]\n"
             "\n"
             "Reads Quorvane Halvex Audit files (.aud) and writes what the window shows as CSV\n"
-            "(RFC 4180, UTF-8, lines ended by CRLF) on standard output; downloads audits from\n"
-            "the interface box into .aud files; reads and prepares Dallas audit keys.\n"
+            "(RFC 4180, UTF-8, lines ended by CRLF) on standard output; exports the event\n"
+            "table to Excel and PDF files; downloads audits from the interface box into .aud\n"
+            "files; reads and prepares Dallas audit keys.\n"
             "\n"
             "Commands:\n");
     for (const CliCommand &command : CliCommands::all()) {
@@ -42,10 +46,14 @@ QString helpText()
             "  -h, --help        this text\n"
             "\n"
             "The CSV headers are always the English column names. Messages the window would show\n"
-            "in a box go to standard error.\n"
+            "in a box go to standard error. Texts taken from files and devices are printed\n"
+            "without their control characters. Only regular files are opened (a FIFO or a\n"
+            "device is refused).\n"
             "\n"
-            "Exit status: 0 the file was read (or the device operation ended Done), 1 it was\n"
-            "rejected (or the device operation failed or was cancelled), 2 wrong command line.\n");
+            "Exit status: 0 the file was read (or exported, or the device operation ended\n"
+            "Done), 1 it was rejected (or the device operation failed or was cancelled, or the\n"
+            "output or an export could not be written), 2 wrong command line; 130 when a\n"
+            "second Ctrl-C ended a device operation at once.\n");
     return text;
 }
 
@@ -58,6 +66,20 @@ bool ownsOption(const CliCommand &command, const QCommandLineOption &option)
     return false;
 }
 
+// Commands may share an option (--interface, --wait); the parser takes each name once.
+void addCommandOptions(QCommandLineParser &parser)
+{
+    QStringList names;
+    for (const CliCommand &command : CliCommands::all()) {
+        for (const QCommandLineOption &option : command.options) {
+            if (names.contains(option.names().first()))
+                continue;
+            names << option.names().first();
+            parser.addOption(option);
+        }
+    }
+}
+
 bool parseFormat(const QString &text, int &value)
 {
     bool ok = false;
@@ -65,19 +87,38 @@ bool parseFormat(const QString &text, int &value)
     return ok;
 }
 
+// Output that did not reach its destination (a full disk, a reader that went away) must not end
+// in a status that says it did.
+int finish(int status, QTextStream &out, QFile &outFile, QTextStream &err)
+{
+    out.flush();
+    if (out.status() == QTextStream::Ok && outFile.error() == QFileDevice::NoError)
+        return status;
+    err << "halvex-audit-cli: the output could not be written: " << outFile.errorString() << "\n";
+    err.flush();
+    return kExitRejected;
+}
+
+// The command named on the command line, looked for before the application object exists, since
+// a command may need an application of its own kind. A command line that does not parse names
+// none here; the full parse below reports it.
+const CliCommand *commandOfArguments(int argc, char *argv[], const QList<QCommandLineOption> &options)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.addOptions(options);
+    addCommandOptions(parser);
+    if (!parser.parse(arguments) || parser.positionalArguments().isEmpty())
+        return nullptr;
+    return CliCommands::find(parser.positionalArguments().first());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("halvex-audit-cli"));
-
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    out.setCodec("UTF-8");
-    err.setCodec("UTF-8");
-
-    QCommandLineParser parser;
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, QString());
     const QCommandLineOption dateOption(QStringLiteral("date-format"), QString(), QStringLiteral("N"),
                                         QStringLiteral("0"));
@@ -85,23 +126,33 @@ int main(int argc, char *argv[])
                                         QStringLiteral("0"));
     const QCommandLineOption languageOption(QStringLiteral("lang"), QString(), QStringLiteral("CODE"),
                                             kDefaultLanguage);
-    parser.addOptions({helpOption, dateOption, hourOption, languageOption});
-    // Commands may share an option (--interface, --wait); the parser takes each name once.
-    QStringList optionNames;
-    for (const CliCommand &command : CliCommands::all()) {
-        for (const QCommandLineOption &option : command.options) {
-            if (optionNames.contains(option.names().first()))
-                continue;
-            optionNames << option.names().first();
-            parser.addOption(option);
-        }
-    }
+    const QList<QCommandLineOption> sharedOptions = {helpOption, dateOption, hourOption, languageOption};
+
+    const CliCommand *named = commandOfArguments(argc, argv, sharedOptions);
+    const std::unique_ptr<QCoreApplication> application(
+        named && named->makeApplication ? named->makeApplication(argc, argv) : new QCoreApplication(argc, argv));
+    QCoreApplication::setApplicationName(QStringLiteral("halvex-audit-cli"));
+#ifdef SIGPIPE
+    // A closed pipe then fails the write, which is reported, instead of ending the program unseen.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+
+    QFile outFile;
+    outFile.open(stdout, QIODevice::WriteOnly);
+    QTextStream out(&outFile);
+    QTextStream err(stderr);
+    out.setCodec("UTF-8");
+    err.setCodec("UTF-8");
+
+    QCommandLineParser parser;
+    parser.addOptions(sharedOptions);
+    addCommandOptions(parser);
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(err, parser.errorText());
 
     if (parser.isSet(helpOption)) {
         out << helpText();
-        return kExitRead;
+        return finish(kExitRead, out, outFile, err);
     }
 
     CliContext context{0, 0, parser.value(languageOption), out, err, &parser};
@@ -135,8 +186,7 @@ int main(int argc, char *argv[])
     if (translator.load(QStringLiteral("audit_%1").arg(context.language), QCoreApplication::applicationDirPath()))
         QCoreApplication::installTranslator(&translator);
 
-    const int status = command->run(positional, context);
-    out.flush();
+    const int status = finish(command->run(positional, context), out, outFile, err);
     err.flush();
     return status;
 }

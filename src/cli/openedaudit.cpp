@@ -51,7 +51,10 @@ int openAudit(const QString &fileName, CliContext &context, OpenedAudit &opened)
     opened.display.hourFormat = context.hourFormat;
     const AuditFile::ReadResult file = AuditFile::readFile(fileName, *opened.document);
     if (!file.valid) {
-        context.err << AuditFile::notValidMessage() << "\n";
+        context.err << AuditFile::notValidMessage();
+        if (file.notRegularFile)
+            context.err << ": " << QCoreApplication::translate("MainWindow", "not a regular file");
+        context.err << "\n";
         return kExitRejected;
     }
     opened.downloadLabel = file.label;

@@ -5,6 +5,7 @@
 #include <QSerialPort>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct DeviceLink
     qint32 version = 0;   // interface firmware, 100 * major + minor
     UsbBridgeApi::Handle usbHandle = nullptr;    // null while closed
     std::unique_ptr<QSerialPort> serialPort;     // none while closed
+    // The stop flag of the operation using the link, if it has one: the commands give up between
+    // two attempts once it is set, so a cancel waits for one exchange, not for all its retries.
+    const std::atomic<bool> *stop = nullptr;
 
     DeviceLink() = default;
     DeviceLink(DeviceLink &&) = default;
@@ -40,9 +44,28 @@ struct DeviceLink
     DeviceLink &operator=(const DeviceLink &) = delete;
 
     bool isSerial() const { return kind == LinkKind::SerialPort; }
+    bool stopRequested() const { return stop && stop->load(); }
+
+    // A closed record of the same box. A device worker runs on one of its own, so that a refresh of
+    // the interface list, or the window going away, never frees the record it is using.
+    DeviceLink closedCopy() const;
 };
 
 using DeviceLinkList = std::vector<DeviceLink>;
+
+// Lends an operation's stop flag to the link for the length of a run, so that the commands stop
+// between their attempts too.
+class LinkStopScope
+{
+public:
+    LinkStopScope(DeviceLink *link, const std::atomic<bool> *stop) : m_link(link) { m_link->stop = stop; }
+    ~LinkStopScope() { m_link->stop = nullptr; }
+    LinkStopScope(const LinkStopScope &) = delete;
+    LinkStopScope &operator=(const LinkStopScope &) = delete;
+
+private:
+    DeviceLink *m_link;
+};
 
 // The text of a record in an interface list: "name - vMajor.minor".
 QString linkItemText(const DeviceLink &link);

@@ -16,3 +16,17 @@ enum FamilyCode : quint8 {
     FamilyKelvra = 0x6D,
     FamilyKelvraTwoUser = 0xF5,
 };
+
+// Byte 1 of a bus reply.
+namespace BusReplyStatus {
+constexpr int kByte = 1;
+constexpr quint8 Error = 0x16;        // an error reply; byte 2 carries the error code
+constexpr quint8 NoData = 0x80;       // no event (the end of an audit), an empty users-log entry
+constexpr quint8 FirstEvent6D = 0xAC; // the 6D first-event request confirmed
+constexpr quint8 FirstEvent6E = 0xAD; // the 6E first-event request confirmed
+}
+// Byte 2 of an error reply: the device does not know the command.
+constexpr quint8 kUnsupportedCommandError = 0x8A;
+// An event reply carries its 8-byte record in bytes 2..9.
+constexpr int kEventReplyDataStart = 2;
+constexpr int kEventRecordLength = 8;

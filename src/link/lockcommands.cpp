@@ -9,21 +9,54 @@ namespace {
 constexpr int kFrameBufferSize = 32;
 constexpr int kMemoryReplyCommandByte = 2;
 
-bool isKeypadMemoryReply(const quint8 *reply, int length)
+constexpr int kReplyStatusByte = BusReplyStatus::kByte;
+constexpr int kEventReplyLength = kEventReplyDataStart + kEventRecordLength;
+
+bool isEndOfAudit(const quint8 *reply, int length)
 {
-    return length > kMemoryReplyCommandByte && reply[0] == (KEYPAD_ADDRESS | kReplyAddressFlag)
-        && reply[kMemoryReplyCommandByte] == BusCommand::ReadMemory;
+    return length > kReplyStatusByte && reply[kReplyStatusByte] == BusReplyStatus::NoData;
+}
+
+bool carriesEvent(const quint8 *reply, int length)
+{
+    return length >= kEventReplyLength && reply[kReplyStatusByte] != BusReplyStatus::Error;
+}
+
+bool isEventReply(const quint8 *reply, int length)
+{
+    return isEndOfAudit(reply, length) || carriesEvent(reply, length);
+}
+
+// A confirmation must carry its event; any other answer is the lock saying it speaks another pair.
+template <quint8 Confirmation>
+bool isProbeReply(const quint8 *reply, int length)
+{
+    return length > kReplyStatusByte && (reply[kReplyStatusByte] != Confirmation || carriesEvent(reply, length));
 }
 
 using AddressedBuilder = int (*)(quint8 *, int, quint8, quint8);
 
 int sendAddressed(AddressedBuilder build, DeviceLink &link, quint8 *reply, int capacity, quint8 address,
-                  quint8 familyCode, int retries)
+                  quint8 familyCode, int retries, ReplyAcceptor accept = nullptr)
 {
     quint8 frame[kFrameBufferSize];
     const int length = build(frame, kFrameBufferSize, address, familyCode);
-    return exchangeWithRetries(link, frame, length, reply, capacity, retries);
+    return exchangeWithRetries(link, frame, length, reply, capacity, retries, accept);
 }
+
+// A reply that was never taken must not be read as data: it reports as no reply at all.
+int sendEventCommand(AddressedBuilder build, DeviceLink &link, quint8 *reply, int capacity, quint8 address,
+                     quint8 familyCode, int retries, ReplyAcceptor accept)
+{
+    const int result = sendAddressed(build, link, reply, capacity, address, familyCode, retries, accept);
+    return result > 0 && !accept(reply, result) ? 0 : result;
+}
+}
+
+bool isKeypadMemoryReply(const quint8 *reply, int length)
+{
+    return length > kMemoryReplyCommandByte && reply[0] == (KEYPAD_ADDRESS | kReplyAddressFlag)
+        && reply[kMemoryReplyCommandByte] == BusCommand::ReadMemory;
 }
 
 int exchangeWithRetries(DeviceLink &link, const quint8 *frame, int frameLength, quint8 *reply, int capacity,
@@ -32,7 +65,7 @@ int exchangeWithRetries(DeviceLink &link, const quint8 *frame, int frameLength, 
     if (frameLength < 1)
         return 0;
     int result = 0;
-    for (int attempt = 0; attempt < retries; ++attempt) {
+    for (int attempt = 0; attempt < retries && !link.stopRequested(); ++attempt) {
         result = transceive(link, frame, frameLength, reply, capacity, false);
         if (result > 0 && (!accept || accept(reply, result)))
             break;
@@ -116,30 +149,36 @@ int readUserLogEntry(DeviceLink &link, quint8 *reply, int capacity, quint8 addre
 
 int readFirstEvent2D(DeviceLink &link, quint8 *reply, int capacity, quint8 address, quint8 familyCode, int retries)
 {
-    return sendAddressed(buildReadFirstEvent2D, link, reply, capacity, address, familyCode, retries);
+    return sendEventCommand(buildReadFirstEvent2D, link, reply, capacity, address, familyCode, retries,
+                            isEventReply);
 }
 
 int readFirstEvent6D(DeviceLink &link, quint8 *reply, int capacity, quint8 address, quint8 familyCode, int retries)
 {
-    return sendAddressed(buildReadFirstEvent6D, link, reply, capacity, address, familyCode, retries);
+    return sendEventCommand(buildReadFirstEvent6D, link, reply, capacity, address, familyCode, retries,
+                            isProbeReply<BusReplyStatus::FirstEvent6D>);
 }
 
 int readFirstEvent6E(DeviceLink &link, quint8 *reply, int capacity, quint8 address, quint8 familyCode, int retries)
 {
-    return sendAddressed(buildReadFirstEvent6E, link, reply, capacity, address, familyCode, retries);
+    return sendEventCommand(buildReadFirstEvent6E, link, reply, capacity, address, familyCode, retries,
+                            isProbeReply<BusReplyStatus::FirstEvent6E>);
 }
 
 int readNextEvent8D(DeviceLink &link, quint8 *reply, int capacity, quint8 address, quint8 familyCode, int retries)
 {
-    return sendAddressed(buildReadNextEvent8D, link, reply, capacity, address, familyCode, retries);
+    return sendEventCommand(buildReadNextEvent8D, link, reply, capacity, address, familyCode, retries,
+                            isEventReply);
 }
 
 int readNextEvent7D(DeviceLink &link, quint8 *reply, int capacity, quint8 address, quint8 familyCode, int retries)
 {
-    return sendAddressed(buildReadNextEvent7D, link, reply, capacity, address, familyCode, retries);
+    return sendEventCommand(buildReadNextEvent7D, link, reply, capacity, address, familyCode, retries,
+                            isEventReply);
 }
 
 int readNextEvent7E(DeviceLink &link, quint8 *reply, int capacity, quint8 address, quint8 familyCode, int retries)
 {
-    return sendAddressed(buildReadNextEvent7E, link, reply, capacity, address, familyCode, retries);
+    return sendEventCommand(buildReadNextEvent7E, link, reply, capacity, address, familyCode, retries,
+                            isEventReply);
 }

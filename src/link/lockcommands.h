@@ -7,6 +7,7 @@
 // times and returns the length of the first reply taken (at least 1), or the last transceive
 // result (0 or negative) when no attempt gave one, or 0 when retries is 0 or the frame does not
 // fit its length byte. Reply checksums are not verified; callers check the marker bytes.
+// No further attempt is made once the link's stop flag is set.
 
 // Interface commands (link open at LinkSpeed::Interface19200).
 int queryKey(DeviceLink &link, quint8 *reply, int capacity, int retries);
@@ -20,7 +21,9 @@ int sendWakeUp(DeviceLink &link);
 int identifyDevice(DeviceLink &link, quint8 *reply, int capacity, quint8 address, quint8 familyCode, int retries);
 int readWrapKey(DeviceLink &link, quint8 *reply, int capacity, quint8 familyCode, int retries);
 int endKeypadRead(DeviceLink &link, quint8 *reply, int capacity, quint8 crcSeed, int retries);
-// An attempt counts only when the keypad answers it with its address and the echoed command.
+// An attempt counts only when the keypad answers it with its address and the echoed command
+// (isKeypadMemoryReply); when none did, the last reply is returned as it came.
+bool isKeypadMemoryReply(const quint8 *reply, int length);
 int readMemory(DeviceLink &link, quint8 *reply, int capacity, quint16 area, quint16 offset, quint8 count,
                quint8 familyCode, int retries);
 // Reads keypad memory through the interface's wrapping: the request is wrapped by the interface,
@@ -35,6 +38,11 @@ int readLockInfo(DeviceLink &link, quint8 *reply, int capacity, quint8 address, 
 int pingLock(DeviceLink &link, quint8 *reply, int capacity, quint8 address, quint8 familyCode, int retries);
 int readUserLogEntry(DeviceLink &link, quint8 *reply, int capacity, quint8 address, quint8 entryIndex,
                      quint8 familyCode, int retries);
+// The event commands take a reply only when it carries an event (bytes 2..9, status other than
+// the error status) or is the reply without data that ends the audit; anything else counts as a
+// failed attempt, and a command whose attempts all fail returns 0. The first-event requests of the
+// 6D and 6E pairs also take any reply that is not their confirmation: that tells the lock does not
+// speak the pair.
 int readFirstEvent2D(DeviceLink &link, quint8 *reply, int capacity, quint8 address, quint8 familyCode, int retries);
 int readFirstEvent6D(DeviceLink &link, quint8 *reply, int capacity, quint8 address, quint8 familyCode, int retries);
 int readFirstEvent6E(DeviceLink &link, quint8 *reply, int capacity, quint8 address, quint8 familyCode, int retries);

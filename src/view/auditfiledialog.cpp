@@ -18,6 +18,12 @@ QString filter()
     return QCoreApplication::translate("MainWindow", "Quorvane Halvex Audit Files (*.aud)");
 }
 
+QString exportFilter(Purpose purpose)
+{
+    return purpose == Purpose::ExportExcel ? QCoreApplication::translate("MainWindow", "Excel Files (*.xlsx)")
+                                           : QCoreApplication::translate("MainWindow", "Pdf Files (*.pdf)");
+}
+
 } // namespace
 
 QString openFileName(QWidget *parent)
@@ -32,6 +38,13 @@ QString saveFileName(QWidget *parent)
     const QString name = chooser() ? chooser()(parent, Purpose::Save)
                                    : QFileDialog::getSaveFileName(parent, QString(), QString(), filter());
     return withAuditExtension(name);
+}
+
+QString exportFileName(QWidget *parent, Purpose purpose)
+{
+    if (chooser())
+        return chooser()(parent, purpose);
+    return QFileDialog::getSaveFileName(parent, QString(), QString(), exportFilter(purpose));
 }
 
 void setChooser(Chooser newChooser)

@@ -6,17 +6,21 @@
 
 class QWidget;
 
-// Asks the user for the name of an audit file to open or to save. Tests replace the dialogs
-// with a chooser of their own, so that no modal dialog blocks them.
+// Asks the user for the name of an audit file to open or to save, or of a file to export the
+// audit to. Tests replace the dialogs with a chooser of their own, so that no modal dialog blocks
+// them.
 namespace AuditFileDialog {
 
-enum class Purpose { Open, Save };
+enum class Purpose { Open, Save, ExportExcel, ExportPdf };
 
 // An empty name means the user cancelled.
 QString openFileName(QWidget *parent);
 
 // A name typed without an extension gets ".aud".
 QString saveFileName(QWidget *parent);
+
+// The name to export to (ExportExcel or ExportPdf), exactly as chosen: no extension is added.
+QString exportFileName(QWidget *parent, Purpose purpose);
 
 using Chooser = std::function<QString(QWidget *parent, Purpose purpose)>;
 

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <thread>
 
 Q_DECLARE_METATYPE(SimTransport)
 
@@ -49,8 +50,9 @@ struct Run
 };
 
 // Enumerates the interfaces like the window does and downloads from the first one.
+// beforeRun may change the download or the site just before the run starts.
 void download(Run &run, quint8 target, int count, int family, const SecurityCodes *codes,
-              std::atomic<bool> *stop = nullptr, const std::function<void()> &beforeRun = {})
+              std::atomic<bool> *stop = nullptr, const std::function<void(AuditDownload &)> &beforeRun = {})
 {
     DeviceLinkList links;
     // The serial probe gives the box 40 ms to answer; on a loaded machine the simulator's thread
@@ -59,11 +61,12 @@ void download(Run &run, quint8 target, int count, int family, const SecurityCode
         enumerateInterfaces(links);
     QCOMPARE(int(links.size()), 1);
     std::atomic<bool> noStop{false};
-    AuditDownload download(&links.front(), run.document->deviceAudit.data(), run.document->deviceInfo.data(),
-                           target, count, family, codes, stop ? stop : &noStop, &run.report);
+    AuditDownload download(&links.front(), target, count, family, codes, stop ? stop : &noStop, &run.report);
     if (beforeRun)
-        beforeRun();
+        beforeRun(download);
     run.done = download.run();
+    // Also after a failure: what was read so far is looked at, never shown.
+    download.result().copyInto(*run.document);
     run.familyCode = download.familyCode();
     run.eventsRead = download.eventsRead();
     run.secure = download.usedSecureRead();
@@ -112,6 +115,12 @@ private slots:
     void failures_data();
     void failures();
     void wrapKeyFailureIsSkipped();
+    void badEventRepliesAreRetried_data();
+    void badEventRepliesAreRetried();
+    void shortSecureReplyIsNoAnswer();
+    void refusedPlainReadLeavesTheAreaZero();
+    void cancelEndsAnUnansweredCommand();
+    void missingCodesStopASecureRead_data();
     void missingCodesStopASecureRead();
     void missingCodesDoNotMatterForAPlainRead();
     void downloadTimeIsTheComputerClock();
@@ -437,6 +446,14 @@ void TestAuditDownload::failures_data()
     QTest::newRow("keypad next event lost") << usb << int(kKeypad) << "plain; drop keypad 6 x8"
                                             << "No answer from keypad";
     QTest::newRow("lock next event lost") << usb << 1 << "plain; drop lock 5 x8" << "No answer from lock";
+    // Error replies and replies too short for an event are no events, to the last attempt.
+    QTest::newRow("keypad first event refused") << usb << int(kKeypad) << "plain; error keypad 3 x8"
+                                                << "No answer from lock";
+    QTest::newRow("keypad next event refused") << usb << int(kKeypad) << "plain; error keypad 6 x8"
+                                               << "No answer from keypad";
+    QTest::newRow("keypad next event cut short") << usb << int(kKeypad) << "plain; truncate keypad 6 x8"
+                                                 << "No answer from keypad";
+    QTest::newRow("lock next event refused") << usb << 1 << "plain; error lock 5 x8" << "No answer from lock";
 }
 
 void TestAuditDownload::failures()
@@ -458,21 +475,24 @@ void TestAuditDownload::failures()
     }
     if (setup == "wrong access code")
         site.installation().interfaceBox().accessCode = QByteArray::fromHex("00000000");
-    const QRegularExpression drop(QStringLiteral("drop (keypad|lock) (\\d+) x(\\d+)"));
+    const QRegularExpression drop(QStringLiteral("(drop|error|truncate) (keypad|lock) (\\d+) x(\\d+)"));
     const QRegularExpressionMatch match = drop.match(setup);
     if (match.hasMatch()) {
         SimFault fault;
-        fault.kind = SimFault::DropReply;
-        fault.target = match.captured(1) == "keypad" ? kKeypad : 1;
-        fault.nth = match.captured(2).toInt();
-        fault.count = match.captured(3).toInt();
+        fault.kind = match.captured(1) == "drop"    ? SimFault::DropReply
+                     : match.captured(1) == "error" ? SimFault::ErrorReply
+                                                    : SimFault::TruncateReply;
+        fault.byteIndex = 9; // a truncated event reply lacks its last data byte
+        fault.target = match.captured(2) == "keypad" ? kKeypad : 1;
+        fault.nth = match.captured(3).toInt();
+        fault.count = match.captured(4).toInt();
         site.installation().addFault(fault);
     }
     QVERIFY(site.plugIn());
 
     const SecurityCodes codes = site.codes();
     Run run;
-    download(run, quint8(target), 0, AuditDownload::Ostrel, &codes, nullptr, [&] {
+    download(run, quint8(target), 0, AuditDownload::Ostrel, &codes, nullptr, [&](AuditDownload &) {
         if (setup == "unplug")
             site.unplug();
     });
@@ -506,8 +526,147 @@ void TestAuditDownload::wrapKeyFailureIsSkipped()
     QCOMPARE(auditBytes(run, 6), keypad.events().records());
 }
 
+void TestAuditDownload::badEventRepliesAreRetried_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<int>("byteIndex");
+    // Keypad exchanges: identification, memory block, first event, then the next events. Lock
+    // exchanges: identification, information block, the 6E first event, then 7E next events.
+    QTest::newRow("keypad first event cut short") << int(kKeypad) << int(SimFault::TruncateReply) << 3 << 6;
+    QTest::newRow("keypad first event refused") << int(kKeypad) << int(SimFault::ErrorReply) << 3 << 0;
+    QTest::newRow("keypad next event refused") << int(kKeypad) << int(SimFault::ErrorReply) << 5 << 0;
+    QTest::newRow("lock next event refused") << 1 << int(SimFault::ErrorReply) << 6 << 0;
+    QTest::newRow("lock 6E confirmation cut short") << 1 << int(SimFault::TruncateReply) << 3 << 7;
+}
+
+// A refused request or a reply too short for an event stores nothing: the request is sent again
+// and the audit comes out exactly as the device holds it.
+void TestAuditDownload::badEventRepliesAreRetried()
+{
+    QFETCH(int, target);
+    QFETCH(int, kind);
+    QFETCH(int, nth);
+    QFETCH(int, byteIndex);
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypad &keypad = site.addPlainKeypad(12);
+    SimLock &lock = site.addLockWithEvents(12);
+    SimFault fault;
+    fault.kind = SimFault::Kind(kind);
+    fault.target = target;
+    fault.nth = nth;
+    fault.count = 3;
+    fault.byteIndex = byteIndex;
+    site.installation().addFault(fault);
+    QVERIFY(site.plugIn());
+
+    Run run;
+    download(run, quint8(target), 0, AuditDownload::Ostrel, nullptr);
+    QVERIFY2(run.done, qPrintable(run.report.critical.join("; ")));
+    const SimBusDevice &device = target == kKeypad ? static_cast<SimBusDevice &>(keypad) : lock;
+    QCOMPARE(run.eventsRead, 12);
+    QCOMPARE(auditBytes(run, 13), device.events().records() + QByteArray(8, '\0'));
+}
+
+// The unwrapped reply must reach the end of the 32 bytes; a shorter one is no answer.
+void TestAuditDownload::shortSecureReplyIsNoAnswer()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.family = 0xE1;
+    keypadSetup.events = 4;
+    site.addKeypad(keypadSetup);
+    SimFault fault;
+    fault.kind = SimFault::TruncateReply;
+    fault.target = SimFault::kInterfaceTarget;
+    fault.nth = 3; // the version query, the wrap, then the unwrap
+    fault.byteIndex = 38;
+    site.installation().addFault(fault);
+    QVERIFY(site.plugIn());
+
+    const SecurityCodes codes = site.codes();
+    Run run;
+    download(run, kKeypad, 0, AuditDownload::Pavora, &codes);
+    QVERIFY(!run.done);
+    QCOMPARE(run.report.critical, QStringList{"No answer from keypad"});
+    QCOMPARE(site.framesTo(kKeypad, 0x2D), 0);
+}
+
+// readMemory refuses a reply that is not the keypad's echo and hands the last one back as it
+// came; those bytes are no identification area.
+void TestAuditDownload::refusedPlainReadLeavesTheAreaZero()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypad &keypad = site.addPlainKeypad(3);
+    SimFault fault;
+    fault.kind = SimFault::CorruptByte;
+    fault.target = kKeypad;
+    fault.nth = 2; // both attempts of the memory block
+    fault.count = 2;
+    fault.byteIndex = 2;
+    fault.xorMask = 0x01;
+    site.installation().addFault(fault);
+    QVERIFY(site.plugIn());
+
+    Run run;
+    download(run, kKeypad, 0, AuditDownload::Ostrel, nullptr);
+    QVERIFY(run.done);
+    QCOMPARE(site.framesTo(kKeypad, 0xBC), 2);
+    QCOMPARE(infoBytes(run, 6, 32), QByteArray(32, '\0'));
+    QCOMPARE(auditBytes(run, 3), keypad.events().records());
+}
+
+// Cancel while a command waits in vain for its answer: the run ends after the attempt in progress,
+// without trying the rest and without a message.
+void TestAuditDownload::cancelEndsAnUnansweredCommand()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    site.addPlainKeypad();
+    site.addLockWithEvents(20);
+    SimFault fault;
+    fault.kind = SimFault::DropReply;
+    fault.target = 1;
+    fault.nth = 5; // the second next event, and every attempt at it
+    fault.count = 8;
+    site.installation().addFault(fault);
+    QVERIFY(site.plugIn());
+
+    std::atomic<bool> stop{false};
+    std::atomic<bool> watching{true};
+    std::thread watcher([&] {
+        while (watching && !stop) {
+            const auto log = site.installation().frameLog();
+            stop = std::any_of(log.begin(), log.end(), [](const SimFrameRecord &record) {
+                return record.outcome == SimFrameOutcome::ReplyDropped;
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    Run run;
+    download(run, 1, 0, AuditDownload::Ostrel, nullptr, &stop);
+    watching = false;
+    watcher.join();
+    QVERIFY(!run.done);
+    QCOMPARE(run.report.critical, QStringList());
+    QCOMPARE(run.report.information, QStringList());
+    // Each attempt waits half a second for its answer; the flag is seen long before the second.
+    QCOMPARE(site.framesTo(1, 0x7E), 2);
+}
+
+void TestAuditDownload::missingCodesStopASecureRead_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("none set") << QString() << "Interface codes are not set";
+    // Where the codes are is known but out of reach: that is what the technician is told.
+    QTest::newRow("store locked") << "The credential store is locked" << "The credential store is locked";
+}
+
 void TestAuditDownload::missingCodesStopASecureRead()
 {
+    QFETCH(QString, reason);
+    QFETCH(QString, message);
     SimulatedSite site(SimTransport::UsbBridge);
     SimKeypadSetup keypadSetup;
     keypadSetup.family = 0xE1;
@@ -515,9 +674,12 @@ void TestAuditDownload::missingCodesStopASecureRead()
     QVERIFY(site.plugIn());
 
     Run run;
-    download(run, kKeypad, 0, AuditDownload::Pavora, nullptr);
+    download(run, kKeypad, 0, AuditDownload::Pavora, nullptr, nullptr, [&](AuditDownload &download) {
+        if (!reason.isEmpty())
+            download.setMissingCodesMessage(reason);
+    });
     QVERIFY(!run.done);
-    QCOMPARE(run.report.critical, QStringList{"Interface codes are not set"});
+    QCOMPARE(run.report.critical, QStringList{message});
     // Nothing was sent towards the box's wrapping, and no event was asked for.
     QCOMPARE(site.interfaceFrames(0x03), 0);
     QCOMPARE(site.framesTo(kKeypad, 0x2D), 0);

@@ -10,7 +10,9 @@
 #include "view/auditfiledialog.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
+#include "unsavedauditquestion.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -55,6 +57,11 @@ void compareEvents(const AuditEventList &actual, const AuditEventList &expected)
 }
 
 // Chooses target and count in the selection dialog and presses Ok.
+QByteArray auditBytes(const MainWindow &window, int size)
+{
+    return QByteArray(reinterpret_cast<const char *>(window.document().deviceAudit.data()), size);
+}
+
 void chooseTarget(ModalDriver &driver, int target, const QString &count)
 {
     driver.expect<SelectLockDialog>([target, count](SelectLockDialog *dialog) {
@@ -64,6 +71,14 @@ void chooseTarget(ModalDriver &driver, int target, const QString &count)
         dialog->findChild<QRadioButton *>(radio)->setChecked(true);
         dialog->findChild<QPushButton *>("pushButtonOk")->click();
     });
+}
+
+// Runs the Ostrel download of all events of target through the window.
+void downloadThroughWindow(MainWindow &window, int target)
+{
+    ModalDriver driver;
+    chooseTarget(driver, target, QStringLiteral("0"));
+    window.onOstrAuditDl();
 }
 
 } // namespace
@@ -78,7 +93,10 @@ private slots:
     void eachEntryFillsTheTable_data();
     void eachEntryFillsTheTable();
     void cancelDuringEventsKeepsTheWindowResponsive();
+    void closingTheDialogWaitsForTheWorker_data();
+    void closingTheDialogWaitsForTheWorker();
     void failureShowsItsMessageAndLeavesTheTableEmpty();
+    void failureKeepsTheAuditShown();
     void noInterfaceShowsTheMessageAndNoDialog();
     void interfaceCheckTakesTheFirstInterface();
     void missingCodesStopTheDownload();
@@ -88,6 +106,7 @@ private slots:
 
 private:
     QVector<Message> m_messages;
+    QStringList m_questions;
     MemorySecurityCodeStore *m_store = nullptr;
 };
 
@@ -100,10 +119,16 @@ void TestDownloadAuditWindow::init()
     auto store = std::make_unique<MemorySecurityCodeStore>();
     m_store = store.get();
     setSecurityCodeStore(std::move(store));
+    m_questions.clear();
+    UnsavedAuditQuestion::setSink([this](QWidget *, const QString &text) {
+        m_questions << text;
+        return UnsavedAuditQuestion::Answer::Discard;
+    });
 }
 
 void TestDownloadAuditWindow::cleanup()
 {
+    UnsavedAuditQuestion::setSink({});
     OperationMessages::setSink({});
     setSecurityCodeStore(nullptr);
     m_store = nullptr;
@@ -205,6 +230,64 @@ void TestDownloadAuditWindow::cancelDuringEventsKeepsTheWindowResponsive()
     QVERIFY2(ticks > elapsed / 20 / 2, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(elapsed)));
 }
 
+void TestDownloadAuditWindow::closingTheDialogWaitsForTheWorker_data()
+{
+    QTest::addColumn<bool>("titleBar");
+    QTest::newRow("escape") << false;
+    QTest::newRow("title-bar button") << true;
+}
+
+// Escape and the title-bar button used to dismiss the dialog at once while the worker went on
+// writing into the window's document; the window could then be closed under it.
+void TestDownloadAuditWindow::closingTheDialogWaitsForTheWorker()
+{
+    QFETCH(bool, titleBar);
+    // Bytes at the speed of the line, so that the events take a while.
+    SimulatedSite site(SimTransport::UsbBridge, 1.0);
+    site.addPlainKeypad(6);
+    site.addLockWithEvents(400);
+    QVERIFY(site.plugIn());
+
+    auto window = std::make_unique<MainWindow>();
+    downloadThroughWindow(*window, kKeypad);
+    QCOMPARE(window->document().events.size(), 6);
+    const QByteArray auditBefore = auditBytes(*window, 64);
+    m_messages.clear();
+
+    ModalDriver driver;
+    chooseTarget(driver, 1, QStringLiteral("400"));
+    bool dismissed = false;
+    driver.expect<DownloadAuditDialog>(
+        [&](DownloadAuditDialog *dialog) {
+            if (titleBar) {
+                // What the window system sends when the title-bar button is pressed.
+                QCloseEvent close;
+                QCoreApplication::sendEvent(dialog->windowHandle(), &close);
+            } else {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+            dismissed = true;
+        },
+        [](DownloadAuditDialog *dialog) {
+            return dialog->windowHandle() && dialog->findChild<QProgressBar *>("progressBar")->value() >= 5;
+        });
+    window->onOstrAuditDl();
+    QVERIFY(dismissed);
+
+    // The dialog closed only once the worker had stopped: no request follows.
+    const int requests = site.framesTo(1, 0x7E);
+    QTest::qWait(300);
+    QCOMPARE(site.framesTo(1, 0x7E), requests);
+    QVERIFY2(requests > 10 && requests < 390, qPrintable(QString::number(requests)));
+    QVERIFY(m_messages.isEmpty());
+    // The cancelled download left the audit shown as it was.
+    QCOMPARE(window->document().events.size(), 6);
+    QCOMPARE(window->ui->tableWidget->rowCount(), 6);
+    QCOMPARE(auditBytes(*window, 64), auditBefore);
+    window.reset();
+    QTest::qWait(50);
+}
+
 void TestDownloadAuditWindow::failureShowsItsMessageAndLeavesTheTableEmpty()
 {
     SimulatedSite site(SimTransport::UsbBridge);
@@ -227,6 +310,40 @@ void TestDownloadAuditWindow::failureShowsItsMessageAndLeavesTheTableEmpty()
     QCOMPARE(m_messages[0].text, QString("No answer from lock"));
     QVERIFY(window.document().events.isEmpty());
     QCOMPARE(window.ui->tableWidget->rowCount(), 0);
+}
+
+void TestDownloadAuditWindow::failureKeepsTheAuditShown()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    site.addPlainKeypad(6);
+    site.addLockWithEvents(30);
+    QVERIFY(site.plugIn());
+
+    MainWindow window;
+    downloadThroughWindow(window, kKeypad);
+    QCOMPARE(window.document().events.size(), 6);
+    const QByteArray auditBefore = auditBytes(window, 64);
+    const QByteArray infoBefore(reinterpret_cast<const char *>(window.document().deviceInfo.data()), 256);
+    const QString keypadName = window.ui->labelKeypadName->text();
+    m_messages.clear();
+
+    SimFault fault;
+    fault.kind = SimFault::DropReply;
+    fault.target = 1;
+    fault.nth = 6;
+    fault.count = 8;
+    site.installation().addFault(fault);
+    ModalDriver driver;
+    chooseTarget(driver, 1, QStringLiteral("0"));
+    window.onOstrAuditDl();
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].text, QString("No answer from lock"));
+    QCOMPARE(window.document().events.size(), 6);
+    QCOMPARE(window.ui->tableWidget->rowCount(), 6);
+    QCOMPARE(auditBytes(window, 64), auditBefore);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(window.document().deviceInfo.data()), 256), infoBefore);
+    QCOMPARE(window.ui->labelKeypadName->text(), keypadName);
+    QVERIFY(window.isWindowModified());
 }
 
 void TestDownloadAuditWindow::noInterfaceShowsTheMessageAndNoDialog()
@@ -317,13 +434,9 @@ void TestDownloadAuditWindow::cancelledSelectionKeepsTheCurrentAudit()
     QVERIFY(site.plugIn());
 
     MainWindow window;
-    {
-        ModalDriver driver;
-        chooseTarget(driver, kKeypad, QStringLiteral("0"));
-        window.onOstrAuditDl();
-    }
+    downloadThroughWindow(window, kKeypad);
     QCOMPARE(window.document().events.size(), 6);
-    const QByteArray auditBefore(reinterpret_cast<const char *>(window.document().deviceAudit.data()), 64);
+    const QByteArray auditBefore = auditBytes(window, 64);
 
     ModalDriver driver;
     driver.expect<SelectLockDialog>([](SelectLockDialog *dialog) {
@@ -333,7 +446,7 @@ void TestDownloadAuditWindow::cancelledSelectionKeepsTheCurrentAudit()
     QVERIFY(driver.allMet());
     QCOMPARE(window.document().events.size(), 6);
     QCOMPARE(window.ui->tableWidget->rowCount(), 6);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(window.document().deviceAudit.data()), 64), auditBefore);
+    QCOMPARE(auditBytes(window, 64), auditBefore);
 }
 
 void TestDownloadAuditWindow::interfaceItemsShowTheVersion()
@@ -383,7 +496,8 @@ void TestDownloadAuditWindow::fileWrittenByTheCommandLineOpensInTheWindow()
         expectedEvents(deviceEventRecords(generateEvents(25, simNewestEvent(), 9, SimEventSource::Lock)), 1);
     compareEvents(window.document().events, expected);
     QCOMPARE(window.ui->tableWidget->rowCount(), expected.size());
-    QVERIFY(window.windowTitle().endsWith("lock1.aud"));
+    QVERIFY(window.windowTitle().endsWith("lock1.aud[*]"));
+    QVERIFY(!window.isWindowModified());
 }
 
 QTEST_MAIN(TestDownloadAuditWindow)

@@ -1,16 +1,80 @@
+#include "acquire/core/codesfile.h"
+#include "acquire/core/keychainsecuritycodestore.h"
 #include "acquire/core/securitycodeformat.h"
+#include "acquire/core/securitycodelookup.h"
 #include "acquire/core/securitycodestore.h"
 #include "acquire/operationmessages.h"
+#include "acquire/selectlockdialog.h"
 #include "app/securitycodesdialog.h"
 #include "app/settingsdialog.h"
 #include "app/settingsfile.h"
 #include "modaldriver.h"
+#include "simulatedsite.h"
+#include "mainwindow.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+// A credential store that cannot be reached, as on a desktop without a secret service.
+class UnreachableStore : public SecurityCodeStore
+{
+public:
+    int saves = 0;
+
+    bool load(SecurityCodes *codes, QString *error) override
+    {
+        SecurityCodeFormat::wipe(codes);
+        *error = QStringLiteral("no secret service");
+        return false;
+    }
+    bool save(const SecurityCodes &, QString *error) override
+    {
+        ++saves;
+        *error = QStringLiteral("no secret service");
+        return false;
+    }
+    bool remove(QString *error) override
+    {
+        *error = QStringLiteral("no secret service");
+        return false;
+    }
+};
+
+SecurityCodes parsedCodes(const char *access, const char *ostrel, const char *other)
+{
+    SecurityCodes codes;
+    SecurityCodeFormat::parse(QString::fromLatin1(access), QString::fromLatin1(ostrel), QString::fromLatin1(other),
+                              &codes);
+    return codes;
+}
+
+void typeCodes(SecurityCodesDialog *dialog, const char *access, const char *ostrel, const char *other)
+{
+    QTest::keyClicks(dialog->findChild<QLineEdit *>("lineEditAccessCode"), access);
+    QTest::keyClicks(dialog->findChild<QLineEdit *>("lineEditFirstCode"), ostrel);
+    QTest::keyClicks(dialog->findChild<QLineEdit *>("lineEditSecondCode"), other);
+}
+
+mode_t modeOf(const QString &fileName)
+{
+    struct stat status = {};
+    ::stat(QFile::encodeName(fileName).constData(), &status);
+    return status.st_mode & 07777;
+}
+
+} // namespace
 
 class TestSecurityCodes : public QObject
 {
@@ -29,6 +93,13 @@ private slots:
     void dialogRefusesMalformedCodes();
     void dialogForgetsCodes();
     void enteredFromTheSettingsDialogAndKeptOutOfTheSettingsFile();
+    void codesFileRoundTripIsOwnerOnly();
+    void lookupOrder();
+    void dialogOffersTheCodesFileWithoutAStore();
+    void dialogWithAStoreOffersNoFile();
+    void thisMachinesCredentialStoreIsOutOfReach();
+    void codesFileServesTheWindowWithoutAStore();
+    void windowSaysTheStoreCannotBeReached();
 
 private:
     QStringList m_messages;
@@ -45,6 +116,8 @@ void TestSecurityCodes::init()
 void TestSecurityCodes::cleanup()
 {
     OperationMessages::setSink({});
+    setSecurityCodeStore(nullptr);
+    QFile::remove(CodesFile::defaultPath());
 }
 
 void TestSecurityCodes::parsesHex_data()
@@ -222,6 +295,209 @@ void TestSecurityCodes::enteredFromTheSettingsDialogAndKeptOutOfTheSettingsFile(
     for (const char *code : {"c0ffee42", "9a8b7c", "6d5e4f"})
         QVERIFY(!content.contains(code));
     setSecurityCodeStore(nullptr);
+}
+
+// The file is written owner-only from its first byte and reads back the same; once others may
+// touch it, it is refused.
+void TestSecurityCodes::codesFileRoundTripIsOwnerOnly()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("new/folder/codes"));
+    const SecurityCodes codes = parsedCodes("0a1b2c3d", "445566", "a0b0c0");
+    QString error;
+    QVERIFY2(CodesFile::write(name, codes, &error), qPrintable(error));
+    QCOMPARE(int(modeOf(name)), 0600);
+    QVERIFY(QDir(QFileInfo(name).absolutePath()).entryList(QDir::Files | QDir::Hidden).size() == 1);
+    SecurityCodes read;
+    QVERIFY2(CodesFile::read(name, &read, &error), qPrintable(error));
+    QCOMPARE(SecurityCodeFormat::pack(read), SecurityCodeFormat::pack(codes));
+
+    // Written again over a file others could read: the new file is owner-only again.
+    QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    QVERIFY(!CodesFile::read(name, &read, &error));
+    QVERIFY(error.contains(QStringLiteral("refused")));
+    QVERIFY(CodesFile::write(name, parsedCodes("01020304", "050607", "08090a"), &error));
+    QCOMPARE(int(modeOf(name)), 0600);
+    QVERIFY(CodesFile::read(name, &read, &error));
+    QCOMPARE(SecurityCodeFormat::pack(read), QByteArray::fromHex("0102030405060708090a"));
+
+    QVERIFY(CodesFile::remove(name, &error));
+    QVERIFY(!CodesFile::exists(name));
+    QVERIFY(CodesFile::remove(name, &error));
+}
+
+void TestSecurityCodes::lookupOrder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString error;
+    const QString named = dir.filePath(QStringLiteral("named"));
+    QVERIFY(CodesFile::write(named, parsedCodes("11111111", "111111", "111111"), &error));
+    QVERIFY(CodesFile::write(CodesFile::defaultPath(), parsedCodes("22222222", "222222", "222222"), &error));
+    auto owned = std::make_unique<MemorySecurityCodeStore>();
+    MemorySecurityCodeStore *store = owned.get();
+    setSecurityCodeStore(std::move(owned));
+    QVERIFY(store->save(parsedCodes("33333333", "333333", "333333"), &error));
+
+    const auto packed = [](const SecurityCodeLookup &lookup) {
+        return lookup.codes ? SecurityCodeFormat::pack(*lookup.codes).toHex() : QByteArray();
+    };
+    // A named file first, then the store, then the file kept in the configuration folder.
+    QCOMPARE(packed(lookUpSecurityCodes(named)), QByteArray("11111111111111111111"));
+    QCOMPARE(packed(lookUpSecurityCodes()), QByteArray("33333333333333333333"));
+    QVERIFY(store->remove(&error));
+    QCOMPARE(packed(lookUpSecurityCodes()), QByteArray("22222222222222222222"));
+    QVERIFY(lookUpSecurityCodes().problem.isEmpty());
+
+    // A named file that is refused is the end of it.
+    const SecurityCodeLookup missing = lookUpSecurityCodes(dir.filePath(QStringLiteral("none")));
+    QVERIFY(missing.namedFileRefused);
+    QVERIFY(!missing.codes);
+    QVERIFY(missing.problem.contains(QStringLiteral("not found")));
+
+    // No store to reach: the file still serves; without it, the store's state is the problem.
+    setSecurityCodeStore(std::make_unique<UnreachableStore>());
+    QCOMPARE(packed(lookUpSecurityCodes()), QByteArray("22222222222222222222"));
+    QVERIFY(QFile::setPermissions(CodesFile::defaultPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    SecurityCodeLookup refused = lookUpSecurityCodes();
+    QVERIFY(!refused.codes);
+    QVERIFY2(refused.problem.contains(QStringLiteral("refused")), qPrintable(refused.problem));
+    QVERIFY(QFile::remove(CodesFile::defaultPath()));
+    refused = lookUpSecurityCodes();
+    QVERIFY(!refused.codes);
+    QVERIFY2(refused.problem.contains(QStringLiteral("cannot be reached")) && refused.problem.contains("no secret service"),
+             qPrintable(refused.problem));
+}
+
+// Without a credential store the dialog says so and offers the owner-only file; Save waits until
+// the technician takes that offer, and the codes go to the file only.
+void TestSecurityCodes::dialogOffersTheCodesFileWithoutAStore()
+{
+    UnreachableStore store;
+    {
+        SecurityCodesDialog dialog(nullptr, &store);
+        dialog.show();
+        QVERIFY(dialog.findChild<QLabel *>("labelState")->text().contains("cannot be reached: no secret service"));
+        auto *offer = dialog.findChild<QCheckBox *>("checkBoxCodesFile");
+        auto *explanation = dialog.findChild<QLabel *>("labelCodesFile");
+        QVERIFY(offer && offer->isVisible() && !offer->isChecked());
+        QVERIFY(explanation->isVisible());
+        QVERIFY(explanation->text().contains(QDir::toNativeSeparators(CodesFile::defaultPath())));
+        auto *save = dialog.findChild<QPushButton *>("buttonSave");
+        QVERIFY(!save->isEnabled());
+        typeCodes(&dialog, "DEADBEEF", "123456", "abcdef");
+        offer->click();
+        QVERIFY(save->isEnabled());
+        save->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(m_messages, QStringList());
+    }
+    QCOMPARE(store.saves, 0);
+    QCOMPARE(int(modeOf(CodesFile::defaultPath())), 0600);
+    SecurityCodes read;
+    QString error;
+    QVERIFY(CodesFile::read(CodesFile::defaultPath(), &read, &error));
+    QCOMPARE(SecurityCodeFormat::pack(read), QByteArray::fromHex("deadbeef123456abcdef"));
+
+    // Opened again: the codes are kept in the file, which is what the offer shows; none is shown.
+    SecurityCodesDialog again(nullptr, &store);
+    again.show();
+    QVERIFY(again.findChild<QLabel *>("labelState")->text().contains("codes file"));
+    QVERIFY(again.findChild<QCheckBox *>("checkBoxCodesFile")->isChecked());
+    for (auto *label : again.findChildren<QLabel *>())
+        QVERIFY(!label->text().contains("dead", Qt::CaseInsensitive));
+    again.findChild<QPushButton *>("buttonForget")->click();
+    QVERIFY(!CodesFile::exists(CodesFile::defaultPath()));
+}
+
+// With a store the dialog makes no offer; codes saved there replace a file left from before.
+void TestSecurityCodes::dialogWithAStoreOffersNoFile()
+{
+    QString error;
+    QVERIFY(CodesFile::write(CodesFile::defaultPath(), parsedCodes("01020304", "050607", "08090a"), &error));
+    MemorySecurityCodeStore store;
+    SecurityCodesDialog dialog(nullptr, &store);
+    dialog.show();
+    QVERIFY(!dialog.findChild<QCheckBox *>("checkBoxCodesFile")->isVisible());
+    QVERIFY(!dialog.findChild<QLabel *>("labelCodesFile")->isVisible());
+    typeCodes(&dialog, "C0FFEE42", "9A8B7C", "6D5E4F");
+    dialog.findChild<QPushButton *>("buttonSave")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    SecurityCodes loaded;
+    QVERIFY(store.load(&loaded, &error));
+    QCOMPARE(SecurityCodeFormat::pack(loaded), QByteArray::fromHex("c0ffee429a8b7c6d5e4f"));
+    QVERIFY(!CodesFile::exists(CodesFile::defaultPath()));
+}
+
+// This machine has no secret service: the real credential store reports that, and the dialog
+// offers the file.
+void TestSecurityCodes::thisMachinesCredentialStoreIsOutOfReach()
+{
+    KeychainSecurityCodeStore store;
+    SecurityCodes codes;
+    QString error;
+    store.load(&codes, &error);
+    if (error.isEmpty())
+        QSKIP("a credential store answers on this machine");
+    SecurityCodesDialog dialog(nullptr, &store);
+    dialog.show();
+    QVERIFY(dialog.findChild<QCheckBox *>("checkBoxCodesFile")->isVisible());
+    QVERIFY(!dialog.findChild<QPushButton *>("buttonSave")->isEnabled());
+}
+
+// The window reads the codes file when there is no store: a Pavora keypad, read only through the
+// wrapping, downloads.
+void TestSecurityCodes::codesFileServesTheWindowWithoutAStore()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.family = 0xE1;
+    keypadSetup.events = 5;
+    site.addKeypad(keypadSetup);
+    QVERIFY(site.plugIn());
+    setSecurityCodeStore(std::make_unique<UnreachableStore>());
+    QString error;
+    QVERIFY(CodesFile::write(CodesFile::defaultPath(), site.codes(), &error));
+
+    MainWindow window;
+    ModalDriver driver;
+    driver.expect<SelectLockDialog>([](SelectLockDialog *dialog) {
+        dialog->findChild<QRadioButton *>("radioButtonKeypad")->setChecked(true);
+        dialog->findChild<QPushButton *>("pushButtonOk")->click();
+    });
+    window.onPavoAuditDl();
+    QVERIFY(driver.allMet());
+    QCOMPARE(m_messages, QStringList{"Done"});
+    QCOMPARE(window.document().events.size(), 5);
+    QCOMPARE(site.interfaceFrames(0x03), 1);
+}
+
+// Without a store and without a codes file, a secure read says why the codes are missing rather
+// than that none were set.
+void TestSecurityCodes::windowSaysTheStoreCannotBeReached()
+{
+    SimulatedSite site(SimTransport::UsbBridge);
+    SimKeypadSetup keypadSetup;
+    keypadSetup.family = 0xE1;
+    site.addKeypad(keypadSetup);
+    QVERIFY(site.plugIn());
+    setSecurityCodeStore(std::make_unique<UnreachableStore>());
+    QFile::remove(CodesFile::defaultPath());
+
+    MainWindow window;
+    ModalDriver driver;
+    driver.expect<SelectLockDialog>([](SelectLockDialog *dialog) {
+        dialog->findChild<QRadioButton *>("radioButtonKeypad")->setChecked(true);
+        dialog->findChild<QPushButton *>("pushButtonOk")->click();
+    });
+    window.onPavoAuditDl();
+    QVERIFY(driver.allMet());
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].startsWith("The credential store cannot be reached or is locked: no secret service"),
+             qPrintable(m_messages[0]));
+    QCOMPARE(site.interfaceFrames(0x03), 0);
+    QVERIFY(window.document().events.isEmpty());
 }
 
 QTEST_MAIN(TestSecurityCodes)

@@ -26,6 +26,8 @@ public:
     }
 
     QVector<Box> boxes;
+    // Question boxes get No (their Escape answer) unless this is set.
+    bool answerYes = false;
 
 private:
     void answer()
@@ -34,8 +36,11 @@ private:
         if (!box || !box->isVisible())
             return;
         boxes.append({box->icon(), box->windowTitle(), box->text(), box->standardButtons()});
+        QAbstractButton *yes = box->button(QMessageBox::Yes);
         QAbstractButton *ok = box->button(QMessageBox::Ok);
-        if (ok)
+        if (answerYes && yes)
+            yes->click();
+        else if (ok)
             ok->click();
         else
             box->reject();

@@ -134,7 +134,7 @@ void MainWindowTest::firstStartOpensOnEventsInEnglishAndStoresLanguage()
 
     QCOMPARE(window.size(), QSize(1100, 700));
     QCOMPARE(window.minimumSize(), QSize(1100, 700));
-    QCOMPARE(window.windowTitle(), kTitle);
+    QCOMPARE(window.windowTitle(), kTitle + QStringLiteral("[*]"));
     QCOMPARE(window.ui->tabWidget->currentWidget(), window.ui->tab);
     QCOMPARE(window.ui->tabWidget->tabText(0), QStringLiteral("Events"));
     QVERIFY(window.ui->label_13->isHidden());
@@ -223,7 +223,7 @@ void MainWindowTest::newEmptiesViewAndDocumentButKeepsUsersLog()
 
     QTest::mouseClick(ui->buttonNew, Qt::LeftButton);
 
-    QCOMPARE(window.windowTitle(), kTitle);
+    QCOMPARE(window.windowTitle(), kTitle + QStringLiteral("[*]"));
     QCOMPARE(ui->tabWidget->currentIndex(), 0);
     for (QTableWidget *table : tables) {
         QVERIFY2(table->rowCount() == 0, qPrintable(table->objectName()));
@@ -647,7 +647,10 @@ struct ClickReceivers : QToolButton
 {
     static int of(QToolButton *button)
     {
-        return static_cast<ClickReceivers *>(button)->receivers(SIGNAL(clicked(bool)));
+        // The protected member taken through this class and called on the button itself: a cast of
+        // the button to this class would be undefined behaviour.
+        int (QObject::*receivers)(const char *) const = &ClickReceivers::receivers;
+        return (button->*receivers)(SIGNAL(clicked(bool)));
     }
 };
 } // namespace

@@ -84,7 +84,7 @@ private slots:
     void dallasAuditComesBack();
     void cancelledDialogsChangeNothing();
     void unwritableTargetReportsAndKeepsTitle();
-    void invalidFileEmptiesTheAudit();
+    void invalidFileKeepsTheAudit();
 
 private:
     void choose(const QString &name);
@@ -133,7 +133,7 @@ void TestMainWindowFile::saveAfterNewOpensAsEmptyDeviceAudit()
     const QByteArray bytes = readAll(m_chosen);
     QCOMPARE(bytes.size(), AuditFile::kDeviceFileSize);
     QCOMPARE(quint8(bytes.at(3)), AuditFile::kSourceNone);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quorvane Halvex Audit 1.3.0.1 - empty.aud"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quorvane Halvex Audit 1.3.0.1 - empty.aud[*]"));
 
     m_window->setWindowTitle(QStringLiteral("other"));
     m_window->on_buttonOpen_clicked();
@@ -143,7 +143,7 @@ void TestMainWindowFile::saveAfterNewOpensAsEmptyDeviceAudit()
     QCOMPARE(m_window->ui->tableWidgetT1->rowCount(), 0);
     QCOMPARE(m_window->ui->tableWidgetCl->rowCount(), 0);
     QCOMPARE(m_window->ui->tableWidgetDst->rowCount(), 0);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quorvane Halvex Audit 1.3.0.1 - empty.aud"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quorvane Halvex Audit 1.3.0.1 - empty.aud[*]"));
 }
 
 void TestMainWindowFile::sourceByteFollowsFirstRow_data()
@@ -178,7 +178,7 @@ void TestMainWindowFile::nameWithoutExtensionGetsAud()
     m_window->on_buttonSave_clicked();
     QVERIFY(!QFile::exists(m_chosen));
     QCOMPARE(readAll(m_chosen + QStringLiteral(".aud")).size(), AuditFile::kDallasFileSize);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quorvane Halvex Audit 1.3.0.1 - plain.aud"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quorvane Halvex Audit 1.3.0.1 - plain.aud[*]"));
     QCOMPARE(AuditFileDialog::withAuditExtension(QStringLiteral("/a.b/name")), QStringLiteral("/a.b/name.aud"));
     QCOMPARE(AuditFileDialog::withAuditExtension(QStringLiteral("name.")), QStringLiteral("name.aud"));
     QCOMPARE(AuditFileDialog::withAuditExtension(QStringLiteral("name.bin")), QStringLiteral("name.bin"));
@@ -284,7 +284,7 @@ void TestMainWindowFile::dallasAuditComesBack()
     QCOMPARE(cellText(m_window->ui->tableWidget, 0, 4), QStringLiteral("Bolt open (5)"));
     // No information record: the label keeps the text it was saved with.
     QCOMPARE(m_window->ui->labelDlDate->text(), QStringLiteral("stored label"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quorvane Halvex Audit 1.3.0.1 - dallas.aud"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quorvane Halvex Audit 1.3.0.1 - dallas.aud[*]"));
 }
 
 void TestMainWindowFile::cancelledDialogsChangeNothing()
@@ -329,7 +329,7 @@ void TestMainWindowFile::unwritableTargetReportsAndKeepsTitle()
     QVERIFY(QFileInfo(m_chosen).isDir());
 }
 
-void TestMainWindowFile::invalidFileEmptiesTheAudit()
+void TestMainWindowFile::invalidFileKeepsTheAudit()
 {
     MessageBoxCatcher boxes;
     AuditDocument &document = m_window->document();
@@ -344,15 +344,23 @@ void TestMainWindowFile::invalidFileEmptiesTheAudit()
     bad.write(bytes);
     bad.close();
 
+    // A Dallas audit on screen, which the device kind of the rejected file must not touch.
+    document.fromDevice = false;
+    document.dallasImage[40] = 0x5A;
     document.deviceAudit[5] = 0x01;
     addTableRow(m_window->ui->tableWidget, QStringLiteral("Lock 1"));
+    m_window->ui->labelDlDate->setText(QStringLiteral("kept"));
+    const QString title = m_window->windowTitle();
     m_window->on_buttonOpen_clicked();
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("File not valid")});
     QCOMPARE(boxes.titles, QStringList{QStringLiteral("Quorvane Halvex Audit")});
     QCOMPARE(boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
-    QCOMPARE(document.deviceAudit[5], quint8(0));
-    QCOMPARE(m_window->ui->tableWidget->rowCount(), 0);
-    QCOMPARE(m_window->windowTitle(), m_window->baseTitle());
+    QVERIFY(!document.fromDevice);
+    QCOMPARE(document.dallasImage[40], quint8(0x5A));
+    QCOMPARE(document.deviceAudit[5], quint8(0x01));
+    QCOMPARE(m_window->ui->tableWidget->rowCount(), 1);
+    QCOMPARE(m_window->ui->labelDlDate->text(), QStringLiteral("kept"));
+    QCOMPARE(m_window->windowTitle(), title);
 }
 
 QTEST_MAIN(TestMainWindowFile)

@@ -2,11 +2,19 @@
 #include "audit/auditfile.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <future>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -117,10 +125,14 @@ private slots:
     void labelLength();
     void longLabelIsCut();
     void labelWithByteOrderMark();
+    void labelStartingLikeAByteOrderMarkReadsBack_data();
+    void labelStartingLikeAByteOrderMarkReadsBack();
     void failedReadLeavesEmptyDocumentAndKind_data();
     void failedReadLeavesEmptyDocumentAndKind();
     void randomInputNeverHalfFills();
     void fileOnDisk();
+    void writeFailureSaysWhy();
+    void onlyRegularFilesAreOpened();
 };
 
 void TestAuditFile::emptyLabelSizes()
@@ -454,6 +466,39 @@ void TestAuditFile::labelWithByteOrderMark()
     QCOMPARE(AuditFile::read(file, opened).label, QStringLiteral("qr"));
 }
 
+// What is saved reads back the same, also when its first character is one the reader could
+// take for a byte-order mark.
+void TestAuditFile::labelStartingLikeAByteOrderMarkReadsBack_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("expected");
+    const QChar mark(0xFEFF);
+    const QChar swapped(0xFFFE);
+    QTest::newRow("U+FEFF first") << QString(mark) + "abc" << QString(mark) + "abc";
+    QTest::newRow("U+FFFE first") << QString(swapped) + "abc" << QString(swapped) + "abc";
+    QTest::newRow("U+FEFF alone") << QString(mark) << QString(mark);
+    QTest::newRow("U+FEFF twice") << QString(2, mark) + "x" << QString(2, mark) + "x";
+    QTest::newRow("U+FEFF later") << "a" + QString(mark) << "a" + QString(mark);
+    // The mark takes the room of one character.
+    QTest::newRow("U+FEFF first, too long") << QString(mark) + QString(70, 'd') << QString(mark) + QString(61, 'd');
+}
+
+void TestAuditFile::labelStartingLikeAByteOrderMarkReadsBack()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, expected);
+    for (const bool fromDevice : {true, false}) {
+        const auto saved = randomDocument(fromDevice, 7);
+        const QByteArray file = AuditFile::write(*saved, label, 1);
+        QVERIFY(int(file.at(2)) <= 126);
+        auto opened = std::make_unique<AuditDocument>();
+        const AuditFile::ReadResult result = AuditFile::read(file, *opened);
+        QVERIFY(result.valid);
+        QCOMPARE(result.label, expected);
+        QCOMPARE(AuditFile::storableLabel(label), expected);
+    }
+}
+
 void TestAuditFile::failedReadLeavesEmptyDocumentAndKind_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -534,6 +579,58 @@ void TestAuditFile::fileOnDisk()
     QVERIFY(!AuditFile::writeFile(dir.filePath(QStringLiteral("missing/folder/audit.aud")), QByteArray("x")));
     QVERIFY(!AuditFile::readFile(dir.filePath(QStringLiteral("nothing.aud")), *opened).valid);
     QVERIFY(isEmptyState(*opened));
+}
+
+void TestAuditFile::writeFailureSaysWhy()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString error;
+    QVERIFY(!AuditFile::writeFile(dir.filePath(QStringLiteral("missing/audit.aud")), QByteArray("x"), &error));
+    QVERIFY(!error.isEmpty());
+}
+
+// A FIFO without a writer, a device or a folder is refused before a byte is read; a FIFO must not
+// block the caller. Should the open block after all, a writer is attached after a while so that
+// the test fails instead of hanging.
+void TestAuditFile::onlyRegularFilesAreOpened()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("FIFOs and device files are POSIX notions");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("audit.aud"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    auto opened = std::make_unique<AuditDocument>();
+    auto reading = std::async(std::launch::async, [&] { return AuditFile::readFile(fifo, *opened); });
+    if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        const int unblock = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+        reading.wait();
+        ::close(unblock);
+        QFAIL("opening a FIFO blocked");
+    }
+    const AuditFile::ReadResult result = reading.get();
+    QVERIFY(!result.valid);
+    QVERIFY(result.notRegularFile);
+    QVERIFY(isEmptyState(*opened));
+
+    for (const QString &other : {QStringLiteral("/dev/null"), dir.path()}) {
+        const AuditFile::ReadResult refused = AuditFile::readFile(other, *opened);
+        QVERIFY(!refused.valid);
+        QVERIFY(refused.notRegularFile);
+    }
+
+    // A symbolic link to a regular file is an ordinary way to name it.
+    const QString real = dir.filePath(QStringLiteral("real.aud"));
+    const QString link = dir.filePath(QStringLiteral("link.aud"));
+    QVERIFY(AuditFile::writeFile(real, AuditFile::write(*randomDocument(true, 3), QString(), 1)));
+    QVERIFY(QFile::link(real, link));
+    QVERIFY(AuditFile::readFile(link, *opened).valid);
+    const AuditFile::ReadResult missing = AuditFile::readFile(dir.filePath(QStringLiteral("none.aud")), *opened);
+    QVERIFY(!missing.valid && !missing.notRegularFile);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestAuditFile)

@@ -135,6 +135,21 @@ private slots:
                                                 << "3.01.002" << "" << "2023-04";
         QTest::newRow("newer form, short version") << QByteArray("KP500 v3.01") << "KP500"
                                                    << "3.01" << "" << "";
+        // Some keypads fill their 32-byte text with blanks; the zero bytes of the block after it
+        // then stand alone and must not count as a fourth token.
+        QTest::newRow("older form, 32 bytes padded with blanks")
+            << QByteArray("OSTREL v2.20STANDARD 15/03/25").leftJustified(32, ' ') << "OSTREL" << "2.20"
+            << "STANDARD" << "15/03/25";
+        QTest::newRow("newer form, 32 bytes padded with blanks")
+            << QByteArray("PAVORA v3.02.004 250315").leftJustified(32, ' ') << "PAVORA" << "3.02.004" << ""
+            << "2025-03-15";
+        QTest::newRow("older form, 32 bytes padded with zeros")
+            << QByteArray("OSTREL v2.20STANDARD 15/03/25").leftJustified(32, '\0') << "OSTREL" << "2.20"
+            << "STANDARD" << "15/03/25";
+        QTest::newRow("zero bytes between blanks") << QByteArray("KP500 \0\0 v1.23STD 12/03/15", 27) << "KP500"
+                                                   << "1.23" << "STD" << "12/03/15";
+        QTest::newRow("two-word name, blank padded") << QByteArray("KP 500 v1.23STD 12/03/15").leftJustified(32, ' ')
+                                                     << "KP 500" << "1.23" << "STD" << "12/03/15";
     }
 
     void keypadBlockWithPadding()

@@ -2,39 +2,24 @@
 #include "audit/auditfile.h"
 #include "audit/deviceauditbytes.h"
 #include "audit/dallastestimage.h"
+#include "cli/clirun.h"
+#include "testcatalogue.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runCli(const QStringList &arguments, const QString &program = QStringLiteral(HALVEX_CLI_PATH),
-           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 // A lock identification text: serial at 32, name at 43, version at 51, time delay at 57, open
 // window at 60, and users' status characters from block offset 85.
@@ -72,6 +57,9 @@ private slots:
     void interfacesShowTheSimulatedBox();
     void helpListsEveryCommand();
     void languageCatalogueFromTheProgramFolder();
+    void controlCharactersAreNotPrinted();
+    void failedOutputExitsOne();
+    void openRefusesWhatIsNotARegularFile();
 
 private:
     QString writeFile(const QString &name, const AuditDocument &document, quint8 source,
@@ -404,24 +392,13 @@ void TestCli::helpListsEveryCommand()
 
 void TestCli::languageCatalogueFromTheProgramFolder()
 {
-    const QString lrelease = QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease");
-    if (!QFile::exists(lrelease))
+    if (TestCatalogue::lrelease().isEmpty())
         QSKIP("lrelease is not installed");
     const QString program = programCopy(QStringLiteral("with-catalogue"));
     QVERIFY(!program.isEmpty());
-    const QString folder = QFileInfo(program).path();
-    QFile ts(folder + QStringLiteral("/audit_de.ts"));
-    QVERIFY(ts.open(QIODevice::WriteOnly));
-    ts.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de\">\n"
-             "<context><name>MainWindow</name>\n"
-             "<message><source>Lock 1</source><translation>Schloss 1</translation></message>\n"
-             "<message><source>File not valid</source><translation>Datei ung\xC3\xBCltig</translation></message>\n"
-             "</context></TS>\n");
-    ts.close();
-    QProcess release;
-    release.start(lrelease, {ts.fileName(), QStringLiteral("-qm"), folder + QStringLiteral("/audit_de.qm")});
-    QVERIFY(release.waitForFinished(60000));
-    QCOMPARE(release.exitCode(), 0);
+    QVERIFY(TestCatalogue::make(QFileInfo(program).path() + QStringLiteral("/audit_de.qm"), QStringLiteral("de"),
+                                {{QStringLiteral("Lock 1"), QStringLiteral("Schloss 1")},
+                                 {QStringLiteral("File not valid"), QStringLiteral("Datei ung\u00fcltig")}}));
 
     Run run = runCli({QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("events"), m_lockFile}, program);
     QCOMPARE(run.exitCode, 0);
@@ -433,6 +410,91 @@ void TestCli::languageCatalogueFromTheProgramFolder()
     // Without --lang the catalogue beside the program is not used.
     run = runCli({QStringLiteral("events"), m_lockFile}, program);
     QVERIFY(run.out.contains(QStringLiteral("\r\n1,Lock 1,")));
+}
+
+// Texts from a file or a device reach the terminal without their control characters: an escape
+// sequence in a keypad's identification can neither recolour the terminal nor break a line.
+void TestCli::controlCharactersAreNotPrinted()
+{
+    auto document = std::make_unique<AuditDocument>();
+    document->fromDevice = true;
+    DeviceAuditBytes::putRecord(*document, 0, QByteArray::fromHex("1501010A000005FF"));
+    DeviceAuditBytes::putInfo(*document, QByteArray::fromHex("150C1F173B3B"),
+                              "KEY\x1b[2J\x07PAD v1.23DES\rCRIPT 2021\n0314\x7f");
+    const QString path = writeFile(QStringLiteral("controls.aud"), *document, AuditFile::kSourceKeypad);
+
+    const Run run = runCli({QStringLiteral("info"), path});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(QStringLiteral("\r\nkeypadName,KEY[2JPAD\r\n")), qPrintable(run.out));
+    // The decoder counts the control characters as characters; only printing leaves them out.
+    QVERIFY2(run.out.contains(QStringLiteral("\r\nkeypadDescription,DESCRIP\r\n")), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QStringLiteral("\r\nkeypadDate,2021031\r\n")), qPrintable(run.out));
+    QString withoutLineEnds = run.out;
+    withoutLineEnds.remove(QStringLiteral("\r\n"));
+    for (const QChar c : withoutLineEnds)
+        QVERIFY2(c.category() != QChar::Other_Control, qPrintable(QString::number(c.unicode(), 16)));
+
+    // A Dallas file's label is shown as stored when the key holds no date.
+    DallasTestImage key;
+    key.record(0x41, 1, DallasTestImage::entry(60, 5, 3)).end();
+    const QString labelled = writeDallasFile(QStringLiteral("label.aud"), key.image(),
+                                             QStringLiteral("Down\x1b]0;title\x07load"));
+    const Run dallas = runCli({QStringLiteral("info"), labelled});
+    QVERIFY2(dallas.out.contains(QStringLiteral("\r\nlabelDlDate,Down]0;titleload\r\n")), qPrintable(dallas.out));
+}
+
+// Output that does not arrive (a full disk, a reader that went away) ends with status 1 and says so.
+void TestCli::failedOutputExitsOne()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("needs /dev/full and pipes");
+#else
+    QProcess full;
+    full.setStandardOutputFile(QStringLiteral("/dev/full"));
+    full.start(QStringLiteral(HALVEX_CLI_PATH), {QStringLiteral("events"), m_lockFile});
+    QVERIFY(full.waitForFinished(60000));
+    QCOMPARE(full.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(full.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(full.readAllStandardError()).contains(QStringLiteral("could not be written")));
+
+    // More rows than a pipe holds, to a reader that has gone: the program must not die of SIGPIPE
+    // unseen, nor report success.
+    auto document = std::make_unique<AuditDocument>();
+    document->fromDevice = true;
+    for (int i = 0; i < 5000; ++i)
+        DeviceAuditBytes::putRecord(*document, i, QByteArray::fromHex("0F03150E05090503"));
+    const QString many = writeFile(QStringLiteral("many.aud"), *document, AuditFile::kSourceLock);
+    const QString quitter = QStandardPaths::findExecutable(QStringLiteral("true"));
+    if (quitter.isEmpty())
+        QSKIP("no true program to read the pipe");
+    QProcess reader;
+    QProcess closed;
+    closed.setStandardOutputProcess(&reader);
+    reader.start(quitter, QStringList());
+    QVERIFY(reader.waitForFinished(60000));
+    closed.start(QStringLiteral(HALVEX_CLI_PATH), {QStringLiteral("events"), many});
+    QVERIFY(closed.waitForFinished(60000));
+    QCOMPARE(closed.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(closed.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(closed.readAllStandardError()).contains(QStringLiteral("could not be written")));
+#endif
+}
+
+// A FIFO (or a device, or a folder) is refused at once instead of blocking the program.
+void TestCli::openRefusesWhatIsNotARegularFile()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("FIFOs are a POSIX notion");
+#else
+    const QString fifo = m_dir.filePath(QStringLiteral("pipe.aud"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &name : {fifo, QStringLiteral("/dev/zero"), m_dir.path()}) {
+        const Run run = runCli({QStringLiteral("events"), name});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, QStringLiteral("File not valid: not a regular file\n"));
+    }
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -157,7 +157,9 @@ void TestCliDallas::readOfAnEmptyKeyIsSavedWithItsMessage()
     const QString out = m_dir.filePath("empty.aud");
     const CliRun result = run({"dallas-read", out});
     QCOMPARE(result.exitCode, 0);
-    QVERIFY2(result.err.contains("Done\nThe Dallas audit key is empty\n"), qPrintable(result.err));
+    // "Done" once the file is written, after what the decoding said.
+    QVERIFY2(result.err.endsWith("Reading Dallas key... 100%\nThe Dallas audit key is empty\nDone\n"),
+             qPrintable(result.err));
     auto document = std::make_unique<AuditDocument>();
     const AuditFile::ReadResult file = AuditFile::readFile(out, *document);
     QVERIFY(file.valid && file.isDallas());
@@ -171,7 +173,7 @@ void TestCliDallas::readOfAnUnwrittenKeyWritesNothing()
     const QString out = m_dir.filePath("unwritten.aud");
     const CliRun result = run({"dallas-read", out});
     QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.err.contains("Done\nDallas key data error\n"), qPrintable(result.err));
+    QVERIFY2(result.err.endsWith("Reading Dallas key... 100%\nDallas key data error\n"), qPrintable(result.err));
     QVERIFY(!QFile::exists(out));
 }
 
@@ -260,7 +262,8 @@ void TestCliDallas::outputFolderIsCheckedFirst()
     useInstallation(installation(key));
     const CliRun result = run({"dallas-read", m_dir.filePath("missing/folder/key.aud")});
     QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.err.contains("does not exist"), qPrintable(result.err));
+    QVERIFY2(result.err.contains("Unable to save file: ") && result.err.contains("does not exist"),
+             qPrintable(result.err));
     QVERIFY2(!result.err.contains("Reading"), qPrintable(result.err));
 }
 
@@ -310,7 +313,7 @@ void TestCliDallas::createThenReadBackEmpty()
     const QString out = m_dir.filePath("created.aud");
     const CliRun read = run({"dallas-read", out});
     QCOMPARE(read.exitCode, 0);
-    QVERIFY2(read.err.endsWith("Done\nThe Dallas audit key is empty\n"), qPrintable(read.err));
+    QVERIFY2(read.err.endsWith("The Dallas audit key is empty\nDone\n"), qPrintable(read.err));
 }
 
 void TestCliDallas::createAsksOnATerminal_data()

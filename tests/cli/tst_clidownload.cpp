@@ -2,8 +2,8 @@
 #include "audit/auditfile.h"
 #include "sim/simbuilder.h"
 #include "sim/simevents.h"
-#include "simulatedcli.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -13,9 +13,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString err;
+};
 
 // The installation the drop-in bridge library plays: an Ostrel keypad of firmware 3 and an Ostrel
 // lock 1, or a Pavora keypad whose identification is only read through the wrapping.
@@ -58,41 +67,98 @@ private slots:
     void wrongOptions_data();
     void wrongOptions();
     void interruptCancels();
+    void secondInterruptEndsAtOnce();
+    void outputIsCheckedBeforeTheDevice_data();
+    void outputIsCheckedBeforeTheDevice();
+    void doneOnlyOnceTheFileIsWritten();
+    void codesFileOfTheConfigurationFolder();
+    void namedCodesFileComesFirst();
+    void codesFileMustBeAPlainFileOfItsOwn_data();
+    void codesFileMustBeAPlainFileOfItsOwn();
 
 private:
-    void useInstallation(const QJsonObject &description) { QVERIFY(m_cli.useInstallation(description)); }
-    QString writeCodesFile(QFile::Permissions permissions);
-    CliRun run(const QStringList &arguments) { return m_cli.run(QStringList{"download"} + arguments); }
+    void useInstallation(const QJsonObject &description);
+    QString writeCodesFile(QFile::Permissions permissions, const QString &name = QString(),
+                           const QByteArray &access = SimSecrets().accessCode);
+    QString configCodesFile() const;
+    Run run(const QStringList &arguments);
+    // Starts a download and waits until its messages contain text; err receives them so far.
+    void startUntil(QProcess &process, const QStringList &arguments, const QString &text, QString *err);
 
     QTemporaryDir m_dir;
-    SimulatedCli m_cli{m_dir.filePath("installation.json")};
+    QString m_config;
+    QProcessEnvironment m_environment;
 };
 
 void TestCliDownload::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    m_config = m_dir.filePath("installation.json");
+    m_environment = QProcessEnvironment::systemEnvironment();
+    m_environment.insert("LD_LIBRARY_PATH", QFileInfo(QStringLiteral(HALVEX_SIM_DROPIN_PATH)).absolutePath());
+    m_environment.insert("HALVEX_SIM_CONFIG", m_config);
+    // No credential store to reach: the codes come from the file given, or not at all.
+    m_environment.remove("DBUS_SESSION_BUS_ADDRESS");
+    m_environment.remove("DISPLAY");
+    // The configuration folder, where the window keeps a codes file when there is no store.
+    m_environment.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
 }
 
-QString TestCliDownload::writeCodesFile(QFile::Permissions permissions)
+QString TestCliDownload::configCodesFile() const
+{
+    return m_dir.filePath("config/Quorvane/HalvexAudit/securitycodes");
+}
+
+void TestCliDownload::useInstallation(const QJsonObject &description)
+{
+    QFile file(m_config);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(description).toJson());
+}
+
+QString TestCliDownload::writeCodesFile(QFile::Permissions permissions, const QString &fileName,
+                                       const QByteArray &access)
 {
     const SimSecrets secrets;
-    const QString name = m_dir.filePath("codes");
+    const QString name = fileName.isEmpty() ? m_dir.filePath("codes") : fileName;
     QFile::remove(name);
+    QDir().mkpath(QFileInfo(name).absolutePath());
     QFile file(name);
     if (!file.open(QIODevice::WriteOnly))
         return QString();
-    file.write("# interface and keypad codes\naccess=" + secrets.accessCode.toHex() + "\nostrel="
+    file.write("# interface and keypad codes\naccess=" + access.toHex() + "\nostrel="
                + secrets.ostrelCode.toHex() + "\nother=" + secrets.otherCode.toHex() + "\n");
     file.close();
     file.setPermissions(permissions);
     return name;
 }
 
+Run TestCliDownload::run(const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(m_environment);
+    process.start(QStringLiteral(HALVEX_CLI_PATH), QStringList{"download"} + arguments);
+    Run result;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+void TestCliDownload::startUntil(QProcess &process, const QStringList &arguments, const QString &text, QString *err)
+{
+    process.setProcessEnvironment(m_environment);
+    process.start(QStringLiteral(HALVEX_CLI_PATH), QStringList{"download"} + arguments);
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT((*err += QString::fromUtf8(process.readAllStandardError())).contains(text), 30000);
+}
+
 void TestCliDownload::lockAuditIsWrittenAsTheWindowSavesIt()
 {
     useInstallation(installation(40, 10));
     const QString out = m_dir.filePath("lock.aud");
-    const CliRun result = run({"--family", "ostrel", "--target", "1", out});
+    const Run result = run({"--family", "ostrel", "--target", "1", out});
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.err.contains("Done"), qPrintable(result.err));
     auto document = std::make_unique<AuditDocument>();
@@ -111,7 +177,7 @@ void TestCliDownload::keypadAuditWithCodesFile()
     useInstallation(installation(0, 12, QStringLiteral("0xE1")));
     const QString codes = writeCodesFile(QFile::ReadOwner | QFile::WriteOwner);
     const QString out = m_dir.filePath("keypad.aud");
-    const CliRun result = run({"--family", "pavora", "--target", "keypad", "--codes-file", codes, out});
+    const Run result = run({"--family", "pavora", "--target", "keypad", "--codes-file", codes, out});
     QCOMPARE(result.exitCode, 0);
     auto document = std::make_unique<AuditDocument>();
     const AuditFile::ReadResult file = AuditFile::readFile(out, *document);
@@ -131,7 +197,7 @@ void TestCliDownload::codesFileOthersMayReadIsRefused()
     useInstallation(installation(0, 12, QStringLiteral("0xE1")));
     const QString codes = writeCodesFile(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     const QString out = m_dir.filePath("refused.aud");
-    const CliRun result = run({"--family", "pavora", "--target", "keypad", "--codes-file", codes, out});
+    const Run result = run({"--family", "pavora", "--target", "keypad", "--codes-file", codes, out});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains("refused"), qPrintable(result.err));
     QVERIFY(!QFile::exists(out));
@@ -141,9 +207,13 @@ void TestCliDownload::missingCodesEndTheSecureRead()
 {
     useInstallation(installation(0, 12, QStringLiteral("0xE1")));
     const QString out = m_dir.filePath("nocodes.aud");
-    const CliRun result = run({"--family", "pavora", "--target", "keypad", out});
+    const Run result = run({"--family", "pavora", "--target", "keypad", out});
     QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.err.contains("Interface codes are not set"), qPrintable(result.err));
+    // This machine has no credential store: that is what the technician is told, and where else the
+    // codes may come from.
+    QVERIFY2(result.err.contains("The credential store cannot be reached or is locked"), qPrintable(result.err));
+    QVERIFY2(result.err.contains("--codes-file"), qPrintable(result.err));
+    QVERIFY(!result.err.contains("Interface codes are not set"));
     QVERIFY(!QFile::exists(out));
 }
 
@@ -154,7 +224,7 @@ void TestCliDownload::failureWritesNothing()
     description.insert("faults", QJsonArray{QJsonObject{{"kind", "dropReply"}, {"target", 1}, {"nth", 2}, {"count", 2}}});
     useInstallation(description);
     const QString out = m_dir.filePath("failed.aud");
-    const CliRun result = run({"--family", "ostrel", "--target", "1", out});
+    const Run result = run({"--family", "ostrel", "--target", "1", out});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains("No answer from lock"), qPrintable(result.err));
     QVERIFY(!result.err.contains("Done"));
@@ -165,7 +235,7 @@ void TestCliDownload::countLimitsTheEvents()
 {
     useInstallation(installation(40, 10));
     const QString out = m_dir.filePath("three.aud");
-    const CliRun result = run({"--family", "ostrel", "--target", "1", "--count", "3", out});
+    const Run result = run({"--family", "ostrel", "--target", "1", "--count", "3", out});
     QCOMPARE(result.exitCode, 0);
     auto document = std::make_unique<AuditDocument>();
     QVERIFY(AuditFile::readFile(out, *document).valid);
@@ -189,7 +259,7 @@ void TestCliDownload::wrongOptions()
 {
     QFETCH(QStringList, arguments);
     useInstallation(installation(4, 4));
-    const CliRun result = run(arguments);
+    const Run result = run(arguments);
     QCOMPARE(result.exitCode, 2);
     QVERIFY(!QFile::exists("x.aud"));
 }
@@ -199,11 +269,164 @@ void TestCliDownload::interruptCancels()
     // At the speed of the line, 2,000 events take well over a minute.
     useInstallation(installation(2000, 10, QStringLiteral("0x15"), 1.0));
     const QString out = m_dir.filePath("interrupted.aud");
-    const CliRun result = m_cli.interruptWhenShown({"download", "--family", "ostrel", "--target", "1", out},
-                                                   "Downloading audit... 1%");
-    QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.err.contains("Cancelled"), qPrintable(result.err));
+    QProcess process;
+    QString err;
+    startUntil(process, {"--family", "ostrel", "--target", "1", out}, "Downloading audit... 1%", &err);
+    ::kill(pid_t(process.processId()), SIGINT);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    err += QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.contains("Cancelled"), qPrintable(err));
     QVERIFY(!QFile::exists(out));
+}
+
+// A second Ctrl-C does not wait for the exchange in progress: the program ends at once. Here the
+// lock never answers its first-event requests, so every attempt waits for its time-out.
+void TestCliDownload::secondInterruptEndsAtOnce()
+{
+    QJsonObject description = installation(40, 10);
+    description.insert("faults", QJsonArray{QJsonObject{{"kind", "dropReply"}, {"target", 1}, {"nth", 3}, {"count", 100}}});
+    useInstallation(description);
+    const QString out = m_dir.filePath("twice.aud");
+    QProcess process;
+    QString err;
+    // 4 of 15 steps: the first event is being asked for.
+    startUntil(process, {"--family", "ostrel", "--target", "1", "--count", "10", out}, "Downloading audit... 26%", &err);
+    ::kill(pid_t(process.processId()), SIGINT);
+    QTest::qWait(50);
+    ::kill(pid_t(process.processId()), SIGINT);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 130);
+    err += QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.contains("Interrupted"), qPrintable(err));
+    QVERIFY(!QFile::exists(out));
+}
+
+void TestCliDownload::outputIsCheckedBeforeTheDevice_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "missing/folder/out.aud" << "does not exist";
+    QTest::newRow("a folder") << "." << "is not a regular file";
+}
+
+// Nothing answers on this installation, so a download that went ahead would end in "No answer";
+// the output is refused first.
+void TestCliDownload::outputIsCheckedBeforeTheDevice()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, reason);
+    QJsonObject description = installation(4, 4);
+    description.remove("keypad");
+    description.remove("locks");
+    useInstallation(description);
+    const Run result = run({"--family", "ostrel", "--target", "1", m_dir.filePath(output)});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("Unable to save file") && result.err.contains(reason), qPrintable(result.err));
+    QVERIFY(!result.err.contains("Downloading"));
+    QVERIFY(!result.err.contains("No answer"));
+}
+
+// The folder goes away while the download runs: the file cannot be written, the reason is given,
+// and "Done" is never printed.
+void TestCliDownload::doneOnlyOnceTheFileIsWritten()
+{
+    useInstallation(installation(200, 10, QStringLiteral("0x15"), 1.0));
+    const QString folder = m_dir.filePath("vanishing");
+    QVERIFY(QDir().mkpath(folder));
+    const QString out = folder + "/late.aud";
+    QProcess process;
+    QString err;
+    startUntil(process, {"--family", "ostrel", "--target", "1", out}, "Downloading audit... 1%", &err);
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(process.waitForFinished(120000));
+    err += QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains("Unable to save file: "), qPrintable(err));
+    QVERIFY2(!err.contains("Done"), qPrintable(err));
+    QVERIFY(!QFile::exists(out));
+}
+
+// Without a credential store, the codes file the window keeps in the configuration folder serves
+// the command line too.
+void TestCliDownload::codesFileOfTheConfigurationFolder()
+{
+    useInstallation(installation(0, 6, QStringLiteral("0xE1")));
+    QVERIFY(!writeCodesFile(QFile::ReadOwner | QFile::WriteOwner, configCodesFile()).isEmpty());
+    const QString out = m_dir.filePath("config-codes.aud");
+    const Run result = run({"--family", "pavora", "--target", "keypad", out});
+    QFile::remove(configCodesFile());
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.contains("Done"), qPrintable(result.err));
+}
+
+// A codes file named on the command line is used as it is, whatever else holds codes.
+void TestCliDownload::namedCodesFileComesFirst()
+{
+    useInstallation(installation(0, 6, QStringLiteral("0xE1")));
+    QVERIFY(!writeCodesFile(QFile::ReadOwner | QFile::WriteOwner, configCodesFile(), QByteArray::fromHex("00000000"))
+                 .isEmpty());
+    const QString named = writeCodesFile(QFile::ReadOwner | QFile::WriteOwner);
+    const QString out = m_dir.filePath("named-codes.aud");
+    Run result = run({"--family", "pavora", "--target", "keypad", "--codes-file", named, out});
+    QCOMPARE(result.exitCode, 0);
+    // Without the named file, the wrong codes of the configuration folder are refused by the box.
+    result = run({"--family", "pavora", "--target", "keypad", m_dir.filePath("wrong-codes.aud")});
+    QFile::remove(configCodesFile());
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("No answer from keypad"), qPrintable(result.err));
+}
+
+void TestCliDownload::codesFileMustBeAPlainFileOfItsOwn_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("symbolic link") << "link" << "symbolic link";
+    QTest::newRow("FIFO") << "fifo" << "not a regular file";
+    QTest::newRow("folder") << "folder" << "not a regular file";
+    QTest::newRow("larger than 4 KiB") << "large" << "larger than 4 KiB";
+    QTest::newRow("group may write") << "group" << "others may read or change it";
+    QTest::newRow("missing") << "missing" << "not found";
+}
+
+// The named codes file is refused, before the device is contacted, unless it is a regular file
+// of its own that only its owner may use; a FIFO must not block the program.
+void TestCliDownload::codesFileMustBeAPlainFileOfItsOwn()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    useInstallation(installation(0, 6, QStringLiteral("0xE1")));
+    const QString good = writeCodesFile(QFile::ReadOwner | QFile::WriteOwner);
+    const QString name = m_dir.filePath("refused-codes");
+    QFile::remove(name);
+    QDir(name).removeRecursively();
+    if (kind == "link") {
+        QVERIFY(QFile::link(good, name));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(name));
+    } else if (kind == "large") {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QFile source(good);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        file.write(source.readAll() + QByteArray(4096, '#') + "\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    } else if (kind == "group") {
+        QVERIFY(QFile::copy(good, name));
+        QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner | QFile::WriteGroup));
+    }
+    const Run result = run({"--family", "pavora", "--target", "keypad", "--codes-file", name,
+                            m_dir.filePath("refused.aud")});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains(reason), qPrintable(result.err));
+    QVERIFY(!result.err.contains("Downloading"));
+    QFile::remove(name);
+    QDir(name).removeRecursively();
 }
 
 QTEST_GUILESS_MAIN(TestCliDownload)

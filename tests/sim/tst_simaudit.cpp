@@ -61,8 +61,12 @@ private slots:
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("date");
-        QTest::newRow("older form") << 2 << 20 << "2.20" << "STANDARD" << "15/03/25";
-        QTest::newRow("newer form") << 3 << 2 << "3.02.004" << "" << "2025-03-15";
+        QTest::addColumn<bool>("blankPadded");
+        QTest::newRow("older form") << 2 << 20 << "2.20" << "STANDARD" << "15/03/25" << false;
+        QTest::newRow("newer form") << 3 << 2 << "3.02.004" << "" << "2025-03-15" << false;
+        // Some keypads fill their text with blanks instead.
+        QTest::newRow("older form, blank padded") << 2 << 20 << "2.20" << "STANDARD" << "15/03/25" << true;
+        QTest::newRow("newer form, blank padded") << 3 << 2 << "3.02.004" << "" << "2025-03-15" << true;
     }
 
     void keypadTextsInBothForms()
@@ -72,14 +76,24 @@ private slots:
         QFETCH(QString, version);
         QFETCH(QString, description);
         QFETCH(QString, date);
+        QFETCH(bool, blankPadded);
         SimInstallation installation;
         SimKeypadSetup setup;
         setup.major = major;
         setup.minor = minor;
         setup.family = SimProtocol::kFamilyPavora;
-        const QByteArray text = addKeypad(installation, setup, SimSecrets()).identificationText();
+        SimKeypad &simulated = addKeypad(installation, setup, SimSecrets());
+        const QByteArray plain = SimKeypad::defaultIdentificationText(QStringLiteral("PAVORA"), major, minor);
+        if (blankPadded)
+            simulated.setIdentificationText(plain.leftJustified(32, ' '));
+        const QByteArray text = simulated.identificationText();
         QCOMPARE(text.size(), 32);
-        const audit::KeypadIdentification keypad = audit::parseKeypadIdentification(QString::fromLatin1(text));
+        QCOMPARE(text, plain.leftJustified(32, blankPadded ? ' ' : '\0'));
+        // As a keypad download stores it: the 32 bytes, and zero bytes after them.
+        QByteArray block(kInfoBlockSize, '\0');
+        block.replace(kKeypadTextAt, 32, text);
+        const audit::KeypadIdentification keypad = audit::parseKeypadIdentification(
+            audit::identificationText(reinterpret_cast<const quint8 *>(block.constData())));
         QCOMPARE(keypad.name, QStringLiteral("PAVORA"));
         QCOMPARE(keypad.version, version);
         QCOMPARE(keypad.description, description);

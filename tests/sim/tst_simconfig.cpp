@@ -175,7 +175,9 @@ private slots:
                  "serial": "987654321", "timeDelay": 30, "speeds": [2400]}
             ],
             "key": {"family": "0x01", "content": "blank"},
-            "faults": [{"kind": "dropReply", "nth": 2, "target": "keypad"}]
+            "faults": [{"kind": "dropReply", "nth": 2, "target": "keypad"},
+                       {"kind": "errorReply", "nth": 4, "target": 3, "error": 141},
+                       {"kind": "truncateReply", "nth": 5, "target": 3, "byte": 6}]
         })";
         QString error;
         const auto installation = installationFromJson(json, &error);

@@ -89,6 +89,38 @@ private slots:
         QVERIFY(!frameCrcValid(reply, kFamilyOstrel));
     }
 
+    void truncatedReplyLeavesTheDeviceMovedOn()
+    {
+        SimFault fault;
+        fault.kind = SimFault::TruncateReply;
+        fault.nth = 2;
+        fault.target = 1;
+        fault.byteIndex = 5;
+        m_installation->addFault(fault);
+        QCOMPARE(firstEvent().mid(2, 8), record(0));
+        QCOMPARE(nextEvent(), QByteArray::fromHex("8106") + record(1).left(3));
+        QCOMPARE(nextEvent().mid(2, 8), record(2));
+    }
+
+    // A refusal leaves the device as it was: asked again, it gives the event it was asked for.
+    void errorReplyLeavesTheDeviceWhereItWas()
+    {
+        SimFault fault;
+        fault.kind = SimFault::ErrorReply;
+        fault.nth = 2;
+        fault.count = 2;
+        fault.target = 1;
+        fault.errorCode = 0x8D;
+        m_installation->addFault(fault);
+        QCOMPARE(firstEvent().mid(2, 8), record(0));
+        for (int i = 0; i < 2; ++i) {
+            const QByteArray refused = nextEvent();
+            QCOMPARE(refused.left(3), QByteArray::fromHex("81168D"));
+            QVERIFY(frameCrcValid(refused, kFamilyOstrel));
+        }
+        QCOMPARE(nextEvent().mid(2, 8), record(1));
+    }
+
     void pauseCutsTheReplyAndTheRestArrivesLater()
     {
         SimFault fault;

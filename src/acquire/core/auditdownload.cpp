@@ -41,22 +41,21 @@ constexpr int kLockInfoReplyStart = 8;
 
 constexpr int kReplyCapacity = 512;
 
-constexpr quint8 kErrorStatus = 0x16;
-constexpr quint8 kUnsupportedCommand = 0x8A;
 constexpr int kFirmwareMajorByte = 6;
 // Keypads up to this firmware major keep their identification area behind the wrapping.
 constexpr quint8 kLastWrappedMajor = 2;
 
-constexpr quint8 kNoEvents = 0x80;
-constexpr quint8 kSet6DConfirmation = 0xAC;
-constexpr quint8 kSet6EConfirmation = 0xAD;
-constexpr int kEventDataStart = 2;
+constexpr int kEventDataStart = kEventReplyDataStart;
+static_assert(kEventRecordLength == AuditDownload::kEventRecordSize, "one event reply holds one record");
 
 constexpr quint8 kWrapKeyEcho = 0xA2;
 constexpr int kWrapKeyStart = 3;
 constexpr quint8 kSecureReadEcho = 0xB4;
 constexpr int kSecureDataStart = 7;
 constexpr int kPlainDataStart = 3;
+// The shortest unwrap reply whose clear bytes reach the end of the identification area.
+constexpr int kShortestSecureReply = kSecureDataStart + AuditDownload::kIdentificationAreaSize;
+constexpr int kShortestPlainReply = kPlainDataStart + AuditDownload::kIdentificationAreaSize;
 
 const char kContext[] = "DownloadAuditWorker";
 const char kDownloading[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Downloading audit...");
@@ -76,13 +75,22 @@ bool validFamily(int family)
 
 } // namespace
 
-AuditDownload::AuditDownload(DeviceLink *link, quint8 *deviceAudit, quint8 *deviceInfo,
-                             quint8 target, int eventCount, int family,
+AuditDownloadResult::AuditDownloadResult()
+    : deviceAudit(AuditDocument::kDeviceAuditSize, 0)
+    , deviceInfo(AuditDocument::kDeviceInfoSize, 0)
+{
+}
+
+void AuditDownloadResult::copyInto(AuditDocument &document) const
+{
+    std::copy(deviceAudit.begin(), deviceAudit.end(), document.deviceAudit.begin());
+    std::copy(deviceInfo.begin(), deviceInfo.end(), document.deviceInfo.begin());
+}
+
+AuditDownload::AuditDownload(DeviceLink *link, quint8 target, int eventCount, int family,
                              const SecurityCodes *codes, const std::atomic<bool> *stop,
                              OperationReport *report)
     : m_link(link)
-    , m_deviceAudit(deviceAudit)
-    , m_deviceInfo(deviceInfo)
     , m_target(target)
     , m_eventCount(effectiveEventCount(family, target, eventCount))
     , m_familyCode(familyCodeOf(family))
@@ -116,16 +124,29 @@ QString AuditDownload::text(const char *message) const
     return QCoreApplication::translate(kContext, message);
 }
 
+// A command cut short by Cancel fails like a silent device; the run then ends without a message.
 void AuditDownload::fail(const char *message)
 {
+    fail(text(message));
+}
+
+void AuditDownload::fail(const QString &message)
+{
     closeLink(*m_link);
-    m_report->errorCritical(text(message));
+    if (!m_stop->load())
+        m_report->errorCritical(message);
+}
+
+void AuditDownload::setMissingCodesMessage(const QString &message)
+{
+    m_missingCodesMessage = message;
 }
 
 bool AuditDownload::run()
 {
-    m_eventsRead = 0;
+    m_result = AuditDownloadResult();
     m_progressStep = 0;
+    const LinkStopScope stopOnLink(m_link, m_stop);
     writeDownloadTime();
     if (!contact())
         return false;
@@ -147,13 +168,14 @@ void AuditDownload::writeDownloadTime()
     const QDateTime now = QDateTime::currentDateTime();
     const QDate date = now.date();
     const QTime time = now.time();
+    quint8 *info = m_result.deviceInfo.data();
     // (year + 48) mod 256 equals year - 2000 for the years a byte can hold.
-    m_deviceInfo[0] = quint8((date.year() + 48) % 256);
-    m_deviceInfo[1] = quint8(date.month());
-    m_deviceInfo[2] = quint8(date.day());
-    m_deviceInfo[3] = quint8(time.hour());
-    m_deviceInfo[4] = quint8(time.minute());
-    m_deviceInfo[5] = quint8(time.second());
+    info[0] = quint8((date.year() + 48) % 256);
+    info[1] = quint8(date.month());
+    info[2] = quint8(date.day());
+    info[3] = quint8(time.hour());
+    info[4] = quint8(time.minute());
+    info[5] = quint8(time.second());
     static_assert(kDateBytes == kIdentificationOffset, "the date precedes the identification area");
 }
 
@@ -181,6 +203,8 @@ bool AuditDownload::contact()
             return true;
         }
         closeLink(*m_link);
+        if (m_stop->load())
+            return false;
     }
     m_report->errorCritical(text(kNoAnswerKeypad));
     return false;
@@ -201,7 +225,7 @@ bool AuditDownload::identify()
             return false;
     }
     const bool unsupported = length >= 3 && reply[0] == quint8(m_target + kReplyAddressFlag)
-                             && reply[1] == kErrorStatus && reply[2] == kUnsupportedCommand;
+                             && reply[1] == BusReplyStatus::Error && reply[2] == kUnsupportedCommandError;
     const bool oldKeypad = m_target == KEYPAD_ADDRESS && length > kFirmwareMajorByte
                            && reply[kFirmwareMajorByte] <= kLastWrappedMajor;
     m_secureRead = unsupported || oldKeypad;
@@ -227,12 +251,14 @@ bool AuditDownload::readIdentificationArea()
     if (!m_secureRead) {
         const int length = readMemory(*m_link, reply, sizeof reply, kIdentificationArea, 0,
                                       kIdentificationAreaSize, m_familyCode, kBlockRetries);
-        if (length >= kPlainDataStart + kIdentificationAreaSize)
-            std::memcpy(m_deviceInfo + kIdentificationOffset, reply + kPlainDataStart, kIdentificationAreaSize);
+        // readMemory hands back its last reply even when it refused it; that one is no data.
+        if (length >= kShortestPlainReply && isKeypadMemoryReply(reply, length))
+            std::memcpy(m_result.deviceInfo.data() + kIdentificationOffset, reply + kPlainDataStart,
+                        kIdentificationAreaSize);
         return true;
     }
     if (!m_codes) {
-        fail(kCodesNotSet);
+        fail(m_missingCodesMessage.isEmpty() ? text(kCodesNotSet) : m_missingCodesMessage);
         return false;
     }
     const int keyLength = readWrapKey(*m_link, reply, sizeof reply, m_familyCode, kBlockRetries);
@@ -246,11 +272,11 @@ bool AuditDownload::readIdentificationArea()
     const int length = secureReadMemory(*m_link, reply, sizeof reply, *m_codes, wrapKey,
                                         quint8(kIdentificationArea), 0, kIdentificationAreaSize,
                                         m_familyCode, m_speed, kBlockRetries);
-    if (length < 1 || reply[2] != kSecureReadEcho) {
+    if (length < kShortestSecureReply || reply[2] != kSecureReadEcho) {
         fail(kNoAnswerKeypad);
         return false;
     }
-    std::memcpy(m_deviceInfo + kIdentificationOffset, reply + kSecureDataStart, kIdentificationAreaSize);
+    std::memcpy(m_result.deviceInfo.data() + kIdentificationOffset, reply + kSecureDataStart, kIdentificationAreaSize);
     return true;
 }
 
@@ -266,14 +292,14 @@ bool AuditDownload::readLockInformation()
     }
     const int available = std::max(0, length - kLockInfoReplyStart);
     const int count = std::min(available, AuditDocument::kDeviceInfoSize - kLockInfoOffset);
-    std::memcpy(m_deviceInfo + kLockInfoOffset, reply + kLockInfoReplyStart, size_t(count));
+    std::memcpy(m_result.deviceInfo.data() + kLockInfoOffset, reply + kLockInfoReplyStart, size_t(count));
     return true;
 }
 
 void AuditDownload::storeEvent(int index, const quint8 *reply)
 {
-    std::memcpy(m_deviceAudit + index * kEventRecordSize, reply + kEventDataStart, kEventRecordSize);
-    m_eventsRead = index + 1;
+    std::memcpy(m_result.deviceAudit.data() + index * kEventRecordSize, reply + kEventDataStart, kEventRecordSize);
+    m_result.eventsRead = index + 1;
 }
 
 int AuditDownload::readFirstEvent(quint8 *reply, int capacity, EventSet *set)
@@ -283,13 +309,13 @@ int AuditDownload::readFirstEvent(quint8 *reply, int capacity, EventSet *set)
         return readFirstEvent2D(*m_link, reply, capacity, KEYPAD_ADDRESS, m_familyCode, kEventRetries);
     // A lock tells which pair it speaks by confirming the first-event request of that pair.
     if (readFirstEvent6E(*m_link, reply, capacity, m_target, m_familyCode, kEventRetries) > 1
-        && reply[1] == kSet6EConfirmation) {
+        && reply[1] == BusReplyStatus::FirstEvent6E) {
         *set = EventSet::Set6E7E;
         return kEventDataStart + kEventRecordSize;
     }
     std::memset(reply, 0, size_t(capacity));
     if (readFirstEvent6D(*m_link, reply, capacity, m_target, m_familyCode, kEventRetries) > 1
-        && reply[1] == kSet6DConfirmation) {
+        && reply[1] == BusReplyStatus::FirstEvent6D) {
         *set = EventSet::Set6D7D;
         return kEventDataStart + kEventRecordSize;
     }
@@ -308,7 +334,7 @@ bool AuditDownload::readEvents()
         fail(kNoAnswerLock);
         return false;
     }
-    if (set == EventSet::Set2D8D && length > 1 && reply[1] == kNoEvents)
+    if (set == EventSet::Set2D8D && length > 1 && reply[1] == BusReplyStatus::NoData)
         return true;
     storeEvent(0, reply);
 
@@ -333,7 +359,7 @@ bool AuditDownload::readEvents()
             fail(m_target == KEYPAD_ADDRESS ? kNoAnswerKeypad : kNoAnswerLock);
             return false;
         }
-        if (length > 1 && reply[1] == kNoEvents)
+        if (length > 1 && reply[1] == BusReplyStatus::NoData)
             return true;
         storeEvent(i, reply);
     }

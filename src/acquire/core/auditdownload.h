@@ -7,10 +7,28 @@
 
 #include <atomic>
 #include <optional>
+#include <vector>
 
+class AuditDocument;
 class OperationReport;
 
-// Downloads the audit trail of the keypad or of one lock into the document's buffers: contact
+// What a download read, in buffers of its own: the two blocks of an AuditDocument it fills. The
+// caller copies them into a document only once the download has succeeded.
+struct AuditDownloadResult
+{
+    AuditDownloadResult();
+
+    // AuditDocument::kDeviceAuditSize bytes: the 8-byte event records from offset 0, zero after.
+    std::vector<quint8> deviceAudit;
+    // AuditDocument::kDeviceInfoSize bytes: download time, identification area, lock information.
+    std::vector<quint8> deviceInfo;
+    int eventsRead = 0;
+
+    // Puts both blocks into document's deviceAudit and deviceInfo; nothing else changes.
+    void copyInto(AuditDocument &document) const;
+};
+
+// Downloads the audit trail of the keypad or of one lock into buffers of its own: contact
 // at 9600 then 2400 baud, the keypad's identification area (plainly or through the interface's
 // wrapping), the lock's information block, then the events one request at a time. No widgets:
 // the GUI worker and the command-line tool both drive it.
@@ -25,17 +43,24 @@ public:
     static constexpr quint16 kIdentificationArea = 0xF0;
     static constexpr quint8 kIdentificationAreaSize = 32;
 
-    // deviceAudit must hold AuditDocument::kDeviceAuditSize bytes, deviceInfo
-    // AuditDocument::kDeviceInfoSize. codes is null when none are set; a download that needs the
-    // wrapped read then stops. stop is read between steps; report receives every message.
-    AuditDownload(DeviceLink *link, quint8 *deviceAudit, quint8 *deviceInfo, quint8 target,
-                  int eventCount, int family, const SecurityCodes *codes,
-                  const std::atomic<bool> *stop, OperationReport *report);
+    // codes is null when none are set; a download that needs the wrapped read then stops. stop is
+    // read between steps and, through the link, between the attempts of each command; report
+    // receives every message.
+    AuditDownload(DeviceLink *link, quint8 target, int eventCount, int family,
+                  const SecurityCodes *codes, const std::atomic<bool> *stop, OperationReport *report);
     ~AuditDownload();
+
+    // What to say instead of "Interface codes are not set" when the codes are missing for a known
+    // reason (a credential store that cannot be reached, for one).
+    void setMissingCodesMessage(const QString &message);
 
     // Runs the whole download; true when it ended with "Done". Every failure has been reported
     // (or the run was cancelled) when it returns false. The link is closed in every case.
     bool run();
+
+    // What the last run read; after a failed run, whatever it had read until then.
+    const AuditDownloadResult &result() const { return m_result; }
+    AuditDownloadResult takeResult() { return std::move(m_result); }
 
     static quint8 familyCodeOf(int family);
     // The number of events a request for count events actually asks for.
@@ -43,7 +68,7 @@ public:
 
     quint8 familyCode() const { return m_familyCode; }
     int eventCount() const { return m_eventCount; }
-    int eventsRead() const { return m_eventsRead; }
+    int eventsRead() const { return m_result.eventsRead; }
     bool usedSecureRead() const { return m_secureRead; }
     LinkSpeed linkSpeed() const { return m_speed; }
 
@@ -60,20 +85,20 @@ private:
     void storeEvent(int index, const quint8 *reply);
     void writeDownloadTime();
     void fail(const char *message);
+    void fail(const QString &message);
     QString text(const char *message) const;
 
     DeviceLink *m_link;
-    quint8 *m_deviceAudit;
-    quint8 *m_deviceInfo;
+    AuditDownloadResult m_result;
     quint8 m_target;
     int m_eventCount;
     quint8 m_familyCode;
     std::optional<SecurityCodes> m_codes;
     const std::atomic<bool> *m_stop;
     OperationReport *m_report;
+    QString m_missingCodesMessage;
 
     LinkSpeed m_speed = LinkSpeed::Bus9600;
     bool m_secureRead = false;
     int m_progressStep = 0;
-    int m_eventsRead = 0;
 };

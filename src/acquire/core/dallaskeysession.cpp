@@ -29,18 +29,20 @@ QString DallasKeySession::text(const char *message) const
     return QCoreApplication::translate(m_texts.context, message);
 }
 
-void DallasKeySession::fail(const char *message)
+// A command cut short by Cancel fails like a silent box; the run then ends without a message.
+DallasKeyOutcome DallasKeySession::fail(const char *message)
 {
     closeLink(*m_link);
+    if (stopRequested())
+        return DallasKeyOutcome::Cancelled;
     m_report->errorCritical(text(message));
+    return DallasKeyOutcome::Failed;
 }
 
 DallasKeyOutcome DallasKeySession::openAndWaitForKey()
 {
-    if (!openLink(*m_link, LinkSpeed::Interface19200)) {
-        m_report->errorCritical(text(m_texts.unableToOpen));
-        return DallasKeyOutcome::Failed;
-    }
+    if (!openLink(*m_link, LinkSpeed::Interface19200))
+        return fail(m_texts.unableToOpen);
     QElapsedTimer waited;
     waited.start();
     // The pace of the loop is that of the query's exchange; the reader needs no pause of its own.
@@ -58,8 +60,7 @@ DallasKeyOutcome DallasKeySession::openAndWaitForKey()
         } else if (length == kKeyQueryEmptyLength) {
             m_report->setText(text(m_texts.waiting), false);
         } else {
-            fail(m_texts.communicationError);
-            return DallasKeyOutcome::Failed;
+            return fail(m_texts.communicationError);
         }
         if (m_waitLimitMs >= 0 && waited.elapsed() >= m_waitLimitMs) {
             closeLink(*m_link);
@@ -91,7 +92,7 @@ DallasKeyOutcome DallasKeySession::movePages(int pageCount,
     for (int page = 0;; ++page) {
         reportPage(page, pageCount);
         if (!movePage(*m_link, page))
-            return DallasKeyOutcome::Failed;
+            return stopRequested() ? DallasKeyOutcome::Cancelled : DallasKeyOutcome::Failed;
         if (page == pageCount - 1)
             return DallasKeyOutcome::Done;
         if (stopRequested())
@@ -102,6 +103,7 @@ DallasKeyOutcome DallasKeySession::movePages(int pageCount,
 DallasKeyOutcome DallasKeySession::run(int pageCount,
                                        const std::function<bool(DeviceLink &link, int page)> &movePage)
 {
+    const LinkStopScope stopOnLink(m_link, m_stop);
     const DallasKeyOutcome waited = openAndWaitForKey();
     if (waited != DallasKeyOutcome::Done)
         return waited;

@@ -34,7 +34,8 @@ struct DallasKeyTexts
 class DallasKeySession
 {
 public:
-    // stop is read at the top of every waiting pass and after every page.
+    // stop is read at the top of every waiting pass and after every page, and lent to the link so
+    // that a page is not asked for again once it is set.
     DallasKeySession(DeviceLink *link, const std::atomic<bool> *stop, OperationReport *report,
                      const DallasKeyTexts &texts);
 
@@ -56,7 +57,7 @@ private:
     void reportTransferring();
     bool stopRequested() const { return m_stop->load(); }
     QString text(const char *message) const;
-    void fail(const char *message);
+    DallasKeyOutcome fail(const char *message);
 
     DeviceLink *m_link;
     const std::atomic<bool> *m_stop;

@@ -3,8 +3,8 @@
 #include "securitycodestore.h"
 
 // Keeps the codes in the platform's credential store (Secret Service, Keychain, Credential
-// Manager) as one binary secret. There is no fallback to a plain file: without a credential store
-// the codes simply cannot be saved.
+// Manager) as one binary secret of the application's entries (KeychainSecretStore). There is no
+// fallback to a plain file: without a credential store the codes simply cannot be saved.
 class KeychainSecurityCodeStore : public SecurityCodeStore
 {
 public:
@@ -12,6 +12,5 @@ public:
     bool save(const SecurityCodes &codes, QString *error) override;
     bool remove(QString *error) override;
 
-    static const char *const kService;
     static const char *const kKey;
 };

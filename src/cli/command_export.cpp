@@ -1,0 +1,63 @@
+#include "clicommand.h"
+#include "openedaudit.h"
+
+#include "audit/eventtexts.h"
+#include "view/eventreport.h"
+#include "view/eventworkbook.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTextStream>
+
+namespace {
+
+const QCommandLineOption kXlsxOption(QStringLiteral("xlsx"), QString(), QStringLiteral("OUT.xlsx"));
+const QCommandLineOption kPdfOption(QStringLiteral("pdf"), QString(), QStringLiteral("OUT.pdf"));
+
+// The PDF is laid out with Qt Gui's fonts and printer, which need a QGuiApplication and so a
+// windowing platform. The tool shows no window, so unless QT_QPA_PLATFORM chooses a platform it
+// takes the offscreen one and runs the same with or without a display.
+QCoreApplication *makeGuiApplication(int &argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QGuiApplication(argc, argv);
+}
+
+bool reportUnwritten(CliContext &context, const QString &fileName)
+{
+    context.err << QCoreApplication::translate("MainWindow", "Unable to save file") << ": " << fileName << "\n";
+    return false;
+}
+
+int runExport(const QStringList &arguments, CliContext &context)
+{
+    const QString xlsx = context.parser->value(kXlsxOption);
+    const QString pdf = context.parser->value(kPdfOption);
+    if (xlsx.isEmpty() && pdf.isEmpty())
+        return usageError(context.err, QStringLiteral("export needs --xlsx OUT.xlsx or --pdf OUT.pdf"));
+
+    OpenedAudit opened;
+    const int status = openAudit(arguments.at(0), context, opened);
+    if (status != kExitRead)
+        return status;
+    const QVector<audit::EventRowTexts> rows = audit::eventTableRows(opened.document->events, opened.display);
+
+    bool written = true;
+    if (!xlsx.isEmpty() && !EventWorkbook::write(xlsx, rows))
+        written = reportUnwritten(context, xlsx);
+    if (!pdf.isEmpty() && !EventReport::write(pdf, rows, opened.downloadLabel))
+        written = reportUnwritten(context, pdf);
+    return written ? kExitRead : kExitRejected;
+}
+
+const CliCommandRegistration registration({
+        QStringLiteral("export"), QStringLiteral("FILE --xlsx OUT.xlsx | --pdf OUT.pdf"), 1,
+        QStringLiteral("the event table as an Excel workbook (every value a text) and/or as\n"
+                       "the PDF report the window exports, footer included; either file is\n"
+                       "replaced only once completely written. Runs without a display: it\n"
+                       "takes Qt's offscreen platform unless QT_QPA_PLATFORM names one"),
+        runExport, {kXlsxOption, kPdfOption}, makeGuiApplication});
+
+} // namespace

@@ -1,0 +1,196 @@
+#include "view/eventreport.h"
+#include "view/exportreaders.h"
+#include "view/filesizelimit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr double kPointsPerMillimetre = 72 / 25.4;
+// The report's bottom margin.
+constexpr double kBottomMargin = 12 * kPointsPerMillimetre;
+
+QVector<audit::EventRowTexts> rows(int count)
+{
+    QVector<audit::EventRowTexts> table;
+    for (int i = 0; i < count; ++i) {
+        table.append({QString::number(i + 1), i % 2 ? QStringLiteral("Keypad") : QStringLiteral("Lock 1"),
+                      QStringLiteral("12/03/2020 08.%1.00").arg(i % 60, 2, 10, QLatin1Char('0')),
+                      QStringLiteral("User %1").arg(i % 40, 2, 10, QLatin1Char('0')), QStringLiteral("Event %1 (5)").arg(i)});
+    }
+    return table;
+}
+
+double pageHeight(const QString &path)
+{
+    // "Page size: 595.276 x 841.89 pts (A4)"
+    return ExportReaders::pdfInfo(path, QStringLiteral("Page size")).section(QLatin1Char(' '), 2, 2).toDouble();
+}
+
+} // namespace
+
+class TestEventReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void emptyTableGivesOnePage();
+    void everyRowInOrderAcrossPages();
+    void footerShowsThePathThePageAndTheDownloadLine();
+    void longFooterTextsShowWhole_data();
+    void longFooterTextsShowWhole();
+    void textsPrintAsThemselves();
+    void failedWriteKeepsTheEarlierFile();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestEventReport::init()
+{
+    SKIP_WITHOUT_POPPLER();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestEventReport::emptyTableGivesOnePage()
+{
+    const QString path = m_dir->filePath(QStringLiteral("empty.pdf"));
+    QVERIFY(EventReport::write(path, {}, QStringLiteral("Download time and date: 12/03/2020 08.00.00")));
+    QCOMPARE(ExportReaders::pdfPages(path), 1);
+    const QString text = ExportReaders::pdfText(path).simplified();
+    QVERIFY2(text.startsWith(QStringLiteral("Audit # Device Date User Event ")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Page 1 of 1")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Download time and date: 12/03/2020 08.00.00")));
+}
+
+void TestEventReport::everyRowInOrderAcrossPages()
+{
+    const QString path = m_dir->filePath(QStringLiteral("rows.pdf"));
+    const QVector<audit::EventRowTexts> table = rows(230);
+    QVERIFY(EventReport::write(path, table, QString()));
+    const int pages = ExportReaders::pdfPages(path);
+    QVERIFY(pages >= 4);
+
+    QStringList found;
+    const QRegularExpression line(QStringLiteral("^\\s*(\\d+)\\s+(Lock 1|Keypad)\\s+(\\S+ \\S+)\\s+(User \\d+)\\s+(Event .*)$"));
+    for (int page = 1; page <= pages; ++page) {
+        for (const QString &text : ExportReaders::pdfText(path, page).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch match = line.match(text);
+            if (match.hasMatch())
+                found << QStringList({match.captured(1), match.captured(2), match.captured(3), match.captured(4), match.captured(5).trimmed()}).join(QLatin1Char('|'));
+        }
+    }
+    QStringList expected;
+    for (const audit::EventRowTexts &row : table)
+        expected << QStringList({row.number, row.device, row.date, row.user, row.event}).join(QLatin1Char('|'));
+    QCOMPARE(found, expected);
+}
+
+void TestEventReport::footerShowsThePathThePageAndTheDownloadLine()
+{
+    const QString path = m_dir->filePath(QStringLiteral("footer.pdf"));
+    QVERIFY(EventReport::write(path, rows(230), QStringLiteral("Downloaded today")));
+    const QVector<QVector<ExportReaders::Word>> pages = ExportReaders::pdfWords(path);
+    QVERIFY(pages.size() >= 4);
+    const double width = ExportReaders::pdfInfo(path, QStringLiteral("Page size")).section(QLatin1Char(' '), 0, 0).toDouble();
+    const double height = pageHeight(path);
+    QVERIFY(width > 0 && height > 0);
+    for (int page = 0; page < pages.size(); ++page) {
+        // The three cells of the footer: 40 %, 20 % and 40 % of the width between the margins.
+        QStringList left, middle, right;
+        for (const ExportReaders::Word &word : pages.at(page)) {
+            if (word.yMin < height - kBottomMargin - 10 * kPointsPerMillimetre)
+                continue;
+            const double centre = (word.xMin + word.xMax) / 2 / width;
+            (centre < 0.4 ? left : centre < 0.6 ? middle : right) << word.text;
+        }
+        QCOMPARE(left.join(QString()), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(middle.join(QLatin1Char(' ')), QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages.size()));
+        QCOMPARE(right.join(QLatin1Char(' ')), QStringLiteral("Downloaded today"));
+    }
+}
+
+void TestEventReport::longFooterTextsShowWhole_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("12-hour download line") << "" << "Download time and date: 12/31/2021 11.59.59 PM";
+    QTest::newRow("long path") << "reports of the bank security desk/branch vaults/north" << "Download time and date: 31/12/2021 23.59.59";
+}
+
+void TestEventReport::longFooterTextsShowWhole()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, label);
+    QVERIFY(QDir(m_dir->path()).mkpath(folder.isEmpty() ? QStringLiteral(".") : folder));
+    const QString path = QDir(m_dir->filePath(folder)).filePath(QStringLiteral("audit of the main vault door.pdf"));
+    QVERIFY(EventReport::write(path, rows(3), label));
+
+    // Every word of both texts is on the page, inside the footer, above the bottom margin.
+    const QVector<ExportReaders::Word> words = ExportReaders::pdfWords(path).value(0);
+    const double height = pageHeight(path);
+    QVERIFY(height > 0);
+    const double limit = height - kBottomMargin + 0.5;
+    QStringList wanted = QFileInfo(path).absoluteFilePath().split(QLatin1Char(' '));
+    wanted += label.split(QLatin1Char(' '));
+    QString footerText;
+    double footerTop = limit;
+    for (const ExportReaders::Word &word : words) {
+        if (word.yMin > height / 2) {
+            footerText += word.text + QLatin1Char(' ');
+            footerTop = std::min(footerTop, word.yMin);
+            QVERIFY2(word.yMax <= limit, qPrintable(word.text));
+        }
+    }
+    for (const QString &part : wanted)
+        QVERIFY2(footerText.contains(part), qPrintable(part + QStringLiteral(" missing from: ") + footerText));
+    // The footer grew upwards, clear of the table rows above it.
+    QVERIFY(footerTop < limit - 7 * kPointsPerMillimetre);
+}
+
+void TestEventReport::textsPrintAsThemselves()
+{
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("R&D <lab>")));
+    const QString path = m_dir->filePath(QStringLiteral("R&D <lab>/a&b.pdf"));
+    QVector<audit::EventRowTexts> table = rows(2);
+    table[0].event = QStringLiteral("Bolt & <b>lock</b> &page;");
+    table[1].event = QStringLiteral("<i>User</i> &amp;");
+    QVERIFY(EventReport::write(path, table, QStringLiteral("Label <b>bold</b> & &total;")));
+    const QString text = ExportReaders::pdfText(path);
+    QVERIFY2(text.contains(QStringLiteral("Bolt & <b>lock</b> &page;")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("<i>User</i> &amp;")));
+    QVERIFY(text.contains(QStringLiteral("Label <b>bold</b> & &total;")));
+    // The path may wrap after a slash.
+    QVERIFY2(text.contains(QStringLiteral("R&D <lab>/")) && text.contains(QStringLiteral("a&b.pdf")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Page 1 of 1")));
+}
+
+void TestEventReport::failedWriteKeepsTheEarlierFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("report.pdf"));
+    QVERIFY(EventReport::write(path, rows(5), QString()));
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    const QByteArray before = earlier.readAll();
+    earlier.close();
+    bool written = true;
+    {
+        FileSizeLimit limit(16384);
+        QVERIFY(limit.active());
+        written = EventReport::write(path, rows(400), QString());
+    }
+    QVERIFY(!written);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+    QVERIFY(!EventReport::write(m_dir->filePath(QStringLiteral("missing/report.pdf")), rows(1), QString()));
+}
+
+QTEST_MAIN(TestEventReport)
+#include "tst_eventreport.moc"
