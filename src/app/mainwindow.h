@@ -32,6 +32,7 @@ class MainWindow;
 
 namespace audit {
 struct DallasDataArea;
+enum class DallasAuditStatus;
 }
 
 // The one window of the application. It owns the audit document and everything shown of it; the
@@ -87,9 +88,9 @@ public:
     void showTimeLocks();
 
     // Dallas key images. decodeDallasAudit decodes the document's dallasImage and shows its
-    // messages; a rejected image runs New. The record operations return L + 3, the distance from
-    // the type byte to the next record, or audit::kDallasRecordMalformed.
-    void decodeDallasAudit();
+    // messages; a rejected image empties the audit. The record operations return L + 3, the
+    // distance from the type byte to the next record, or audit::kDallasRecordMalformed.
+    audit::DallasAuditStatus decodeDallasAudit();
     int decodeDallasEvents(const audit::DallasDataArea &area, int typePosition, int length);
     int decodeDallasInfo(const audit::DallasDataArea &area, int typePosition, int length);
 
@@ -206,6 +207,9 @@ public:
 private:
     // The four audit download entries differ only in the model family they pass on.
     void downloadAudit(int family);
+    // The three "Create Dallas audit key" entries differ only in the header they write
+    // (mainwindow_dallas.cpp).
+    void createDallasKey(quint8 familyCode, quint8 lockNumber);
 
     // Updates (mainwindow_update.cpp).
 public:

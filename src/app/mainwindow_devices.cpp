@@ -42,8 +42,5 @@ DeviceLink *MainWindow::selectedInterface()
     return &interfaceList[size_t(index)];
 }
 
-void MainWindow::onPavoAudit(int) {}
-void MainWindow::onKelvAudit() {}
 void MainWindow::onTimeLock() {}
 void MainWindow::onLogDl() {}
-void MainWindow::on_toolButton_2_clicked() {}
