@@ -208,14 +208,14 @@ void TestDallasKeyRead::cancelAfterAPage()
     QVERIFY(site.plugIn());
 
     ReadRun run;
-    // Cancel while page 9 is being read: it is finished, and nothing after it is asked for.
+    // Cancel once page 9 is announced but before it is asked for: the link sends nothing more.
     run.report.onProgress = [&run](int values) {
         if (values == 10)
             run.stop = true;
     };
     readKey(run);
     QCOMPARE(run.result->outcome, DallasKeyOutcome::Cancelled);
-    QCOMPARE(site.installation().interfaceBox().keyPagesRead, 10);
+    QCOMPARE(site.installation().interfaceBox().keyPagesRead, 9);
     QCOMPARE(run.report.critical, QStringList());
     QCOMPARE(run.report.information, QStringList());
 }

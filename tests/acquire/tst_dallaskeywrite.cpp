@@ -178,9 +178,10 @@ void TestDallasKeyWrite::cancelAfterAPageKeepsWhatWasWritten()
     QVERIFY(site.plugIn());
 
     WriteRun run;
-    // Cancel while page 5 is being written: it is finished, nothing after it is written.
-    run.report.onProgress = [&run](int values) {
-        if (values == 6)
+    // Cancel while the reader is answering the write of page 5: that page is finished, nothing
+    // after it is written.
+    site.installation().interfaceBox().keyWritten = [&site, &run](const QByteArray &) {
+        if (site.installation().interfaceBox().keyPagesWritten == 6)
             run.stop = true;
     };
     const audit::DallasKeyImage image = audit::buildDallasKeyImage(audit::kDallasPavoraFamily, 2);
