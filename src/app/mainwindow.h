@@ -35,6 +35,8 @@ struct DallasDataArea;
 enum class DallasAuditStatus;
 }
 
+struct UsersLogChannel;
+
 // The one window of the application. It owns the audit document and everything shown of it; the
 // operations of each area (events, time locks, Dallas keys, files, devices, export, updates,
 // languages) live in their own mainwindow_<area>.cpp.
@@ -210,6 +212,13 @@ private:
     // The three "Create Dallas audit key" entries differ only in the header they write
     // (mainwindow_dallas.cpp).
     void createDallasKey(quint8 familyCode, quint8 lockNumber);
+
+    // The users log (mainwindow_userslog.cpp). Its dialog may close while its worker still
+    // talks to the interface; the next device command (and closing the window) waits for it.
+    std::shared_ptr<UsersLogChannel> usersLogWorker;
+    // True once no worker of a closed users-log dialog holds the interface; waits up to
+    // kInterfaceWaitMs for it, under the wait cursor.
+    bool waitForUsersLogWorker();
 
     // Updates (mainwindow_update.cpp).
 public:

@@ -69,7 +69,8 @@ int runDallasCreate(const QStringList &, CliContext &context)
                                                       "no terminal can confirm it"));
 
     DeviceLinkList links;
-    DeviceLink *link = chooseInterface(links, options, context.err);
+    DeviceLink *link = DeviceCommand::chooseInterface(links, options.value(DeviceCommand::interfaceOption()),
+                                                      context.err);
     if (!link)
         return kExitRejected;
     if (!confirmed && !confirmedOnTerminal(context.err)) {
@@ -77,11 +78,11 @@ int runDallasCreate(const QStringList &, CliContext &context)
         return kExitRejected;
     }
 
-    TerminalReport report(context.err);
+    DeviceCommand::TerminalReport report(context.err);
     DallasKeyWriteResult result;
     {
-        InterruptCancels interrupt;
-        DallasKeyWrite write(link, audit::buildDallasKeyImage(lock->familyCode, lock->lockNumber), interrupt.flag(),
+        DeviceCommand::InterruptAsCancel interrupt;
+        DallasKeyWrite write(link, audit::buildDallasKeyImage(lock->familyCode, lock->lockNumber), interrupt.stopFlag(),
                              &report);
         write.setWaitLimit(waitLimitMs);
         result = write.run();
@@ -108,7 +109,7 @@ const CliCommandRegistration registration({
                    "key stopped part way keeps the pages written so far."),
     runDallasCreate,
     {QCommandLineOption(kLockOption, QString(), QStringLiteral("L")),
-     interfaceOption(), DallasKeyCommand::waitOption(),
+     DeviceCommand::interfaceOption(), DallasKeyCommand::waitOption(),
      QCommandLineOption(kYesOption, QString())}});
 
 } // namespace

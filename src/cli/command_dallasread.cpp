@@ -13,7 +13,6 @@
 
 namespace {
 
-
 int runDallasRead(const QStringList &arguments, CliContext &context)
 {
     const QCommandLineParser &options = *context.parser;
@@ -22,19 +21,20 @@ int runDallasRead(const QStringList &arguments, CliContext &context)
         return usageError(context.err, QStringLiteral("--wait needs a number of seconds from 0 to %1")
                                            .arg(DallasKeyCommand::kMaximumWaitSeconds));
     const QString out = arguments.at(0);
-    if (!outputWritable(out, context.err))
+    if (!DeviceCommand::checkOutput(out, context.err))
         return kExitRejected;
 
     DeviceLinkList links;
-    DeviceLink *link = chooseInterface(links, options, context.err);
+    DeviceLink *link = DeviceCommand::chooseInterface(links, options.value(DeviceCommand::interfaceOption()),
+                                                      context.err);
     if (!link)
         return kExitRejected;
 
-    TerminalReport report(context.err);
+    DeviceCommand::TerminalReport report(context.err);
     auto result = std::make_unique<DallasKeyReadResult>();
     {
-        InterruptCancels interrupt;
-        DallasKeyRead read(link, interrupt.flag(), &report);
+        DeviceCommand::InterruptAsCancel interrupt;
+        DallasKeyRead read(link, interrupt.stopFlag(), &report);
         read.setWaitLimit(waitLimitMs);
         *result = read.run();
     }
@@ -55,7 +55,13 @@ int runDallasRead(const QStringList &arguments, CliContext &context)
     if (status != kExitRead)
         return status;
     const QByteArray bytes = AuditFile::write(*opened.document, opened.downloadLabel, AuditFile::kSourceNone);
-    return writeAuditFile(out, bytes, report) ? kExitRead : kExitRejected;
+    QString writeError;
+    if (!AuditFile::writeFile(out, bytes, &writeError)) {
+        report.printLine(DeviceCommand::unableToSave(writeError));
+        return kExitRejected;
+    }
+    report.flushResults();
+    return kExitRead;
 }
 
 const CliCommandRegistration registration({
@@ -71,6 +77,6 @@ const CliCommandRegistration registration({
                    "written unless the read ends Done and the key is usable (an empty key is\n"
                    "written as it is; one that gives \"Dallas key data error\" is not)."),
     runDallasRead,
-    {interfaceOption(), DallasKeyCommand::waitOption()}});
+    {DeviceCommand::interfaceOption(), DallasKeyCommand::waitOption()}});
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "devicecommand.h"
 
 #include "acquire/core/auditdownload.h"
-#include "acquire/core/operationreport.h"
 #include "acquire/core/securitycodelookup.h"
 #include "audit/auditdocument.h"
 #include "audit/auditfile.h"
@@ -12,6 +11,7 @@
 #include "audit/infopage.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include <memory>
@@ -21,7 +21,6 @@ namespace {
 const QString kFamilyOption = QStringLiteral("family");
 const QString kTargetOption = QStringLiteral("target");
 const QString kCountOption = QStringLiteral("count");
-const QString kCodesFileOption = QStringLiteral("codes-file");
 
 const QStringList kFamilies = {QStringLiteral("ostrel"), QStringLiteral("pavora"), QStringLiteral("kelvra"),
                                QStringLiteral("kelvra2")};
@@ -70,35 +69,36 @@ int runDownload(const QStringList &arguments, CliContext &context)
     }
 
     const QString outputFile = arguments.at(0);
-    if (!outputWritable(outputFile, context.err))
+    if (!DeviceCommand::checkOutput(outputFile, context.err))
         return kExitRejected;
 
-    SecurityCodeLookup codes = lookUpSecurityCodes(options.value(kCodesFileOption));
+    SecurityCodeLookup codes = lookUpSecurityCodes(options.value(DeviceCommand::codesFileOption()));
     if (codes.namedFileRefused) {
         context.err << codes.problem << '\n';
         return kExitRejected;
     }
 
     DeviceLinkList links;
-    DeviceLink *link = chooseInterface(links, options, context.err);
+    DeviceLink *link = DeviceCommand::chooseInterface(links, options.value(DeviceCommand::interfaceOption()),
+                                                      context.err);
     if (!link)
         return kExitRejected;
 
-    TerminalReport report(context.err);
+    DeviceCommand::TerminalReport report(context.err);
     bool done = false;
     bool cancelled = false;
     AuditDownloadResult result;
     {
-        InterruptCancels interrupt;
+        DeviceCommand::InterruptAsCancel interrupt;
         AuditDownload download(link, target, count, family, codes.codes ? &*codes.codes : nullptr,
-                               interrupt.flag(), &report);
+                               interrupt.stopFlag(), &report);
         if (!codes.problem.isEmpty())
             download.setMissingCodesMessage(codes.problem + QStringLiteral("; give the codes with --codes-file"));
         codes.wipe();
         done = download.run();
         if (done)
             result = download.takeResult();
-        cancelled = interrupt.requested();
+        cancelled = interrupt.cancelled();
     }
     if (!done) {
         if (cancelled)
@@ -108,8 +108,12 @@ int runDownload(const QStringList &arguments, CliContext &context)
     auto document = std::make_unique<AuditDocument>();
     document->fromDevice = true;
     result.copyInto(*document);
-    if (!writeAuditFile(outputFile, auditFileBytes(*document, target, context), report))
+    QString writeError;
+    if (!AuditFile::writeFile(outputFile, auditFileBytes(*document, target, context), &writeError)) {
+        report.printLine(DeviceCommand::unableToSave(writeError));
         return kExitRejected;
+    }
+    report.flushResults();
     return kExitRead;
 }
 
@@ -133,7 +137,7 @@ const CliCommandRegistration registration({
     {QCommandLineOption(kFamilyOption, QString(), QStringLiteral("F")),
      QCommandLineOption(kTargetOption, QString(), QStringLiteral("T")),
      QCommandLineOption(kCountOption, QString(), QStringLiteral("N")),
-     interfaceOption(),
-     QCommandLineOption(kCodesFileOption, QString(), QStringLiteral("FILE"))}});
+     DeviceCommand::interfaceOption(),
+     DeviceCommand::codesFileOption()}});
 
 } // namespace

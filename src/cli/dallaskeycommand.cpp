@@ -24,7 +24,7 @@ bool waitLimit(const QCommandLineParser &options, int *milliseconds)
     return true;
 }
 
-void reportUnfinished(DallasKeyOutcome outcome, TerminalReport &report)
+void reportUnfinished(DallasKeyOutcome outcome, DeviceCommand::TerminalReport &report)
 {
     if (outcome == DallasKeyOutcome::Cancelled)
         report.printLine(QStringLiteral("Cancelled"));

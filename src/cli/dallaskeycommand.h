@@ -7,7 +7,10 @@
 
 class QCommandLineParser;
 class QTextStream;
+
+namespace DeviceCommand {
 class TerminalReport;
+}
 
 // What the two Dallas key commands share: how long to wait for a key, and what they say when the
 // operation did not end Done.
@@ -23,6 +26,6 @@ constexpr int kMaximumWaitSeconds = 86400;
 bool waitLimit(const QCommandLineParser &options, int *milliseconds);
 
 // The line for an outcome the operation itself did not report: a cancel or a wait given up.
-void reportUnfinished(DallasKeyOutcome outcome, TerminalReport &report);
+void reportUnfinished(DallasKeyOutcome outcome, DeviceCommand::TerminalReport &report);
 
 } // namespace DallasKeyCommand

@@ -1,9 +1,7 @@
 #include "devicecommand.h"
 
-#include "audit/auditfile.h"
 #include "link/linktransport.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -18,39 +16,62 @@
 #include <io.h>
 #endif
 
+namespace DeviceCommand {
+
 namespace {
 
-std::atomic<bool> interruptRequested{false};
+std::atomic<bool> cancelRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+constexpr int kInterruptedStatus = 128 + SIGINT;
 
-extern "C" void requestStop(int)
+extern "C" void requestCancel(int)
 {
-    if (interruptRequested.exchange(true)) {
+    if (cancelRequested.exchange(true)) {
         static const char kLine[] = "\nInterrupted\n";
         // Only what is safe in a signal handler: a raw write and _exit.
         [[maybe_unused]] const auto written = ::write(2, kLine, sizeof kLine - 1);
-        ::_exit(InterruptCancels::kInterruptedStatus);
+        ::_exit(kInterruptedStatus);
     }
 }
 
-QString unableToSave()
+bool isTerminal(FILE *stream)
 {
-    return QCoreApplication::translate("MainWindow", "Unable to save file");
+    return ::isatty(::fileno(stream));
+}
+
+bool outputCanBeWritten(const QString &fileName, QString *error)
+{
+    const QFileInfo file(fileName);
+    const QFileInfo folder(file.absolutePath());
+    const QString folderName = QDir::toNativeSeparators(folder.filePath());
+    if (!folder.exists() || !folder.isDir())
+        *error = QStringLiteral("the folder %1 does not exist").arg(folderName);
+    else if (!folder.isWritable())
+        *error = QStringLiteral("the folder %1 is not writable").arg(folderName);
+    else if (file.exists() && !file.isFile())
+        *error = QStringLiteral("%1 exists and is not a regular file").arg(QDir::toNativeSeparators(fileName));
+    else if (file.exists() && !file.isWritable())
+        *error = QStringLiteral("%1 is not writable").arg(QDir::toNativeSeparators(fileName));
+    else
+        return true;
+    return false;
 }
 
 } // namespace
 
-const int InterruptCancels::kInterruptedStatus = 128 + SIGINT;
-
 QCommandLineOption interfaceOption()
 {
-    return QCommandLineOption(QLatin1String(kInterfaceOption), QString(), QStringLiteral("I"));
+    return QCommandLineOption(QStringLiteral("interface"), QString(), QStringLiteral("I"));
 }
 
-DeviceLink *chooseInterface(DeviceLinkList &links, const QCommandLineParser &options, QTextStream &err)
+QCommandLineOption codesFileOption()
+{
+    return QCommandLineOption(QStringLiteral("codes-file"), QString(), QStringLiteral("FILE"));
+}
+
+DeviceLink *chooseInterface(DeviceLinkList &links, const QString &wanted, QTextStream &err)
 {
     enumerateInterfaces(links);
-    const QString wanted = options.value(QLatin1String(kInterfaceOption));
     if (links.empty()) {
         err << QCoreApplication::translate("MainWindow", "Unable to find any USB interface") << '\n';
         return nullptr;
@@ -71,35 +92,51 @@ DeviceLink *chooseInterface(DeviceLinkList &links, const QCommandLineParser &opt
     return nullptr;
 }
 
-bool outputWritable(const QString &fileName, QTextStream &err)
+QString unableToSave(const QString &reason)
 {
-    const QFileInfo file(fileName);
-    const QFileInfo folder(file.absolutePath());
-    const QString folderName = QDir::toNativeSeparators(folder.filePath());
-    QString problem;
-    if (!folder.exists() || !folder.isDir())
-        problem = QStringLiteral("the folder %1 does not exist").arg(folderName);
-    else if (!folder.isWritable())
-        problem = QStringLiteral("the folder %1 is not writable").arg(folderName);
-    else if (file.exists() && !file.isFile())
-        problem = QStringLiteral("%1 exists and is not a regular file").arg(QDir::toNativeSeparators(fileName));
-    else if (file.exists() && !file.isWritable())
-        problem = QStringLiteral("%1 is not writable").arg(QDir::toNativeSeparators(fileName));
-    else
+    return QCoreApplication::translate("MainWindow", "Unable to save file") + QStringLiteral(": ") + reason;
+}
+
+bool checkOutput(const QString &fileName, QTextStream &err)
+{
+    QString error;
+    if (outputCanBeWritten(fileName, &error))
         return true;
-    err << unableToSave() << ": " << problem << '\n';
+    err << unableToSave(error) << '\n';
     return false;
 }
 
-TerminalReport::TerminalReport(QTextStream &err)
-    : m_err(err)
-    , m_terminal(::isatty(::fileno(stderr)))
+InterruptAsCancel::InterruptAsCancel()
 {
+    cancelRequested = false;
+    m_previous = std::signal(SIGINT, requestCancel);
 }
+
+InterruptAsCancel::~InterruptAsCancel()
+{
+    std::signal(SIGINT, m_previous);
+}
+
+const std::atomic<bool> *InterruptAsCancel::stopFlag() const
+{
+    return &cancelRequested;
+}
+
+bool InterruptAsCancel::cancelled() const
+{
+    return cancelRequested;
+}
+
+TerminalReport::TerminalReport(QTextStream &err) : m_err(err), m_terminal(isTerminal(stderr)) {}
 
 TerminalReport::~TerminalReport()
 {
     endLine();
+}
+
+void TerminalReport::setProgress(bool determinate)
+{
+    m_determinate = determinate;
 }
 
 void TerminalReport::updateProgress(int percent)
@@ -122,6 +159,16 @@ void TerminalReport::setText(const QString &message, bool isError)
         show();
 }
 
+void TerminalReport::errorCritical(const QString &message)
+{
+    printLine(message);
+}
+
+void TerminalReport::errorInformation(const QString &message)
+{
+    m_results << message;
+}
+
 void TerminalReport::flushResults()
 {
     for (const QString &message : qAsConst(m_results))
@@ -129,9 +176,18 @@ void TerminalReport::flushResults()
     m_results.clear();
 }
 
+void TerminalReport::printLine(const QString &message)
+{
+    endLine();
+    m_err << message << '\n';
+    m_err.flush();
+}
+
 void TerminalReport::show()
 {
-    const QString line = m_determinate ? QStringLiteral("%1 %2%").arg(m_text).arg(m_percent) : m_text;
+    QString line = m_text;
+    if (m_determinate)
+        line = m_text.isEmpty() ? QStringLiteral("%1%").arg(m_percent) : QStringLiteral("%1 %2%").arg(m_text).arg(m_percent);
     if (m_terminal) {
         m_err << '\r' << line << QStringLiteral("\x1b[K");
         m_lineOpen = true;
@@ -149,36 +205,4 @@ void TerminalReport::endLine()
     m_err.flush();
 }
 
-void TerminalReport::printLine(const QString &message)
-{
-    endLine();
-    m_err << message << '\n';
-    m_err.flush();
-}
-
-bool writeAuditFile(const QString &fileName, const QByteArray &bytes, TerminalReport &report)
-{
-    QString error;
-    if (!AuditFile::writeFile(fileName, bytes, &error)) {
-        report.printLine(unableToSave() + QStringLiteral(": ") + error);
-        return false;
-    }
-    report.flushResults();
-    return true;
-}
-
-InterruptCancels::InterruptCancels()
-{
-    interruptRequested = false;
-    m_previous = std::signal(SIGINT, requestStop);
-}
-
-InterruptCancels::~InterruptCancels()
-{
-    std::signal(SIGINT, m_previous);
-}
-
-const std::atomic<bool> *InterruptCancels::flag() const
-{
-    return &interruptRequested;
-}
+} // namespace DeviceCommand

@@ -9,41 +9,63 @@
 
 #include <atomic>
 
-class QCommandLineParser;
 class QTextStream;
 
-// What the commands that talk to the interface box share: choosing the interface, checking and
-// writing the output, showing the operation's reports on stderr and cancelling with Ctrl-C.
+// What the commands that talk to the interface box share: the interface chosen with
+// --interface, the check of the output before the device is contacted, the reports on standard
+// error and Ctrl-C as Cancel.
+namespace DeviceCommand {
 
-// --interface I: the position or name of the interface to use. A plain literal, since the
-// commands' registrations build their options during static initialisation.
-constexpr char kInterfaceOption[] = "interface";
 QCommandLineOption interfaceOption();
+QCommandLineOption codesFileOption();
 
-// Enumerates the interfaces into links as the window does and returns the one --interface names
-// (the first without it). Null, with the reason on err, when there is none such.
-DeviceLink *chooseInterface(DeviceLinkList &links, const QCommandLineParser &options, QTextStream &err);
+// Enumerates the interfaces into links and returns the one named by wanted (its position in the
+// list or its name; the first when wanted is empty). Null, with the reason on err, when there is
+// none.
+DeviceLink *chooseInterface(DeviceLinkList &links, const QString &wanted, QTextStream &err);
 
-// Checked before the device is contacted, so that a long operation is not lost for a folder that
-// does not exist or cannot be written. False, with the reason on err, when the file cannot be
-// written there. The file itself is replaced through a new file beside it.
-bool outputWritable(const QString &fileName, QTextStream &err);
+// Checked before the device is contacted, so that a long download is not lost for a folder that
+// does not exist or cannot be written: false, with "Unable to save file" and the reason on err,
+// when fileName cannot be created or replaced. The file itself is replaced through a new file
+// beside it.
+bool checkOutput(const QString &fileName, QTextStream &err);
 
-// The operation's reports on stderr: on a terminal one line that updates itself, elsewhere a line
-// per new text and per percent of the way.
+// "Unable to save file" and the reason, in the current language.
+QString unableToSave(const QString &reason);
+
+// Ctrl-C does what Cancel does in the window while an object of this class lives: the operation
+// stops after the exchange in progress. A second Ctrl-C ends the program at once, as a technician
+// who does not want to wait expects. The previous handler comes back when it is destroyed.
+class InterruptAsCancel
+{
+public:
+    InterruptAsCancel();
+    ~InterruptAsCancel();
+    InterruptAsCancel(const InterruptAsCancel &) = delete;
+    InterruptAsCancel &operator=(const InterruptAsCancel &) = delete;
+
+    // The stop flag to hand to the operation.
+    const std::atomic<bool> *stopFlag() const;
+    bool cancelled() const;
+
+private:
+    void (*m_previous)(int);
+};
+
+// The operation's reports on stderr: on a terminal one line that updates itself, elsewhere a
+// line per new text and per percent of the way. Results ("Done") wait for flushResults(), so
+// that a command that still has to write what it read says Done only once it has.
 class TerminalReport : public OperationReport
 {
 public:
     explicit TerminalReport(QTextStream &err);
     ~TerminalReport() override;
 
-    void setProgress(bool determinate) override { m_determinate = determinate; }
+    void setProgress(bool determinate) override;
     void updateProgress(int percent) override;
     void setText(const QString &message, bool isError) override;
-    void errorCritical(const QString &message) override { printLine(message); }
-    // "Done" and any other result wait until the command has finished its own work (the file is
-    // written): see flushResults.
-    void errorInformation(const QString &message) override { m_results << message; }
+    void errorCritical(const QString &message) override;
+    void errorInformation(const QString &message) override;
 
     void flushResults();
     // A line of its own, below a progress line that may still be open.
@@ -63,26 +85,4 @@ private:
     QStringList m_results;
 };
 
-// Writes an audit file whole or not at all. On failure the reason goes to report; on success the
-// results it held back ("Done") follow.
-bool writeAuditFile(const QString &fileName, const QByteArray &bytes, TerminalReport &report);
-
-// While it lives, Ctrl-C does what Cancel does in the window: it sets the stop flag that the
-// operation tests after the exchange in progress. A second Ctrl-C ends the program at once (status
-// kInterruptedStatus), as a technician who does not want to wait expects.
-class InterruptCancels
-{
-public:
-    static const int kInterruptedStatus;
-
-    InterruptCancels();
-    ~InterruptCancels();
-    InterruptCancels(const InterruptCancels &) = delete;
-    InterruptCancels &operator=(const InterruptCancels &) = delete;
-
-    const std::atomic<bool> *flag() const;
-    bool requested() const { return flag()->load(); }
-
-private:
-    void (*m_previous)(int);
-};
+} // namespace DeviceCommand

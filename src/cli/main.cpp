@@ -66,7 +66,7 @@ bool ownsOption(const CliCommand &command, const QCommandLineOption &option)
     return false;
 }
 
-// Commands may share an option (--interface, --wait); the parser takes each name once.
+// Commands may share an option (--interface, --target, --wait): the parser takes each name once.
 void addCommandOptions(QCommandLineParser &parser)
 {
     QStringList names;
@@ -74,7 +74,7 @@ void addCommandOptions(QCommandLineParser &parser)
         for (const QCommandLineOption &option : command.options) {
             if (names.contains(option.names().first()))
                 continue;
-            names << option.names().first();
+            names << option.names();
             parser.addOption(option);
         }
     }

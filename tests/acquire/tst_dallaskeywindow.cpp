@@ -1,6 +1,7 @@
 // Reading and creating Dallas keys from the window, against the simulated interface's reader.
 
 #include "app/messageboxrecorder.h"
+#include "cli/simulatedcli.h"
 #include "modaldriver.h"
 #include "simulatedsite.h"
 
@@ -18,7 +19,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -653,22 +653,15 @@ void TestDallasKeyWindow::dialogsHaveTheProgressForm()
 // A key read by the command-line tool and the same key read by the window show the same table.
 void TestDallasKeyWindow::fileReadByTheCommandLineShowsTheSameTable()
 {
-    const QString config = m_dir.filePath("installation.json");
-    QFile configFile(config);
-    QVERIFY(configFile.open(QIODevice::WriteOnly));
-    configFile.write(R"({"timing": {"timeScale": 0, "latencyMs": 0},
-                         "key": {"content": "audit", "lockFamily": "0x01", "lock": 2, "events": 70,
-                                 "keypadEvents": 9, "serial": 1234}})");
-    configFile.close();
-    QProcess cli;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LD_LIBRARY_PATH", QFileInfo(QStringLiteral(HALVEX_SIM_DROPIN_PATH)).absolutePath());
-    environment.insert("HALVEX_SIM_CONFIG", config);
-    cli.setProcessEnvironment(environment);
-    const QString audit = m_dir.filePath("key.aud");
-    cli.start(QStringLiteral(HALVEX_CLI_PATH), {"dallas-read", audit});
-    QVERIFY(cli.waitForFinished(60000));
-    QCOMPARE(cli.exitCode(), 0);
+    SimulatedCli cli;
+    QVERIFY(cli.isValid());
+    QVERIFY(cli.useInstallation(QJsonObject{
+        {"timing", QJsonObject{{"timeScale", 0}, {"latencyMs", 0}}},
+        {"key", QJsonObject{{"content", "audit"}, {"lockFamily", "0x01"}, {"lock", 2}, {"events", 70},
+                            {"keypadEvents", 9}, {"serial", 1234}}}}));
+    const QString audit = cli.filePath("key.aud");
+    const CliRun result = cli.run({"dallas-read", audit});
+    QCOMPARE(result.exitCode, 0);
 
     SimulatedSite site(SimTransport::UsbBridge);
     site.installation().insertKey(auditKey(0x01, 2, 70, 9, 1234));

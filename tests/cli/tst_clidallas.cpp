@@ -12,9 +12,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
 #include <fcntl.h>
@@ -114,19 +114,18 @@ private:
         return m_cli.run(arguments, standardInput);
     }
 
-    QTemporaryDir m_dir;
-    SimulatedCli m_cli{m_dir.filePath("installation.json")};
+    SimulatedCli m_cli;
 };
 
 void TestCliDallas::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
+    QVERIFY(m_cli.isValid());
 }
 
 void TestCliDallas::readWritesTheKeyAsADallasFile()
 {
     useInstallation(installation(auditKeyDescription(120, 15)));
-    const QString out = m_dir.filePath("key.aud");
+    const QString out = m_cli.filePath("key.aud");
     const CliRun result = run({"dallas-read", out});
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.err.contains("Reading Dallas key... 100%"), qPrintable(result.err));
@@ -154,7 +153,7 @@ void TestCliDallas::readWritesTheKeyAsADallasFile()
 void TestCliDallas::readOfAnEmptyKeyIsSavedWithItsMessage()
 {
     useInstallation(installation(QJsonObject{{"content", "blank"}, {"lockFamily", "0x01"}, {"lock", 2}}));
-    const QString out = m_dir.filePath("empty.aud");
+    const QString out = m_cli.filePath("empty.aud");
     const CliRun result = run({"dallas-read", out});
     QCOMPARE(result.exitCode, 0);
     // "Done" once the file is written, after what the decoding said.
@@ -170,7 +169,7 @@ void TestCliDallas::readOfAnEmptyKeyIsSavedWithItsMessage()
 void TestCliDallas::readOfAnUnwrittenKeyWritesNothing()
 {
     useInstallation(installation(QJsonObject{{"content", "unwritten"}}));
-    const QString out = m_dir.filePath("unwritten.aud");
+    const QString out = m_cli.filePath("unwritten.aud");
     const CliRun result = run({"dallas-read", out});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.endsWith("Reading Dallas key... 100%\nDallas key data error\n"), qPrintable(result.err));
@@ -182,7 +181,7 @@ void TestCliDallas::blockFailingItsCheckIsReportedAndKept()
     // A key whose memory the simulator takes from a file: an audit with one damaged check word.
     QByteArray memory = auditKey(0x21, 1, 60, 5, kSerial).memory;
     memory[128 + 127] = char(memory.at(128 + 127) ^ 0x01);
-    const QString memoryFile = m_dir.filePath("damaged.bin");
+    const QString memoryFile = m_cli.filePath("damaged.bin");
     QFile file(memoryFile);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(memory);
@@ -191,7 +190,7 @@ void TestCliDallas::blockFailingItsCheckIsReportedAndKept()
     key.insert("memoryFile", memoryFile);
     useInstallation(installation(key));
 
-    const QString out = m_dir.filePath("damaged.aud");
+    const QString out = m_cli.filePath("damaged.aud");
     const CliRun result = run({"dallas-read", out});
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.err.count("CRC error"), 1);
@@ -205,7 +204,7 @@ void TestCliDallas::readWaitsForAKey()
     QJsonObject key = auditKeyDescription(10, 2);
     key.insert("afterQueries", 5);
     useInstallation(installation(key));
-    const QString out = m_dir.filePath("waited.aud");
+    const QString out = m_cli.filePath("waited.aud");
     const CliRun result = run({"dallas-read", "--wait", "30", out});
     QCOMPARE(result.exitCode, 0);
     // Off a terminal each new text is one line.
@@ -230,7 +229,7 @@ void TestCliDallas::waitLimit()
     QFETCH(QString, shown);
     useInstallation(installation(keyFamily.isEmpty() ? QJsonObject()
                                                      : QJsonObject{{"family", keyFamily}, {"content", "blank"}}));
-    const QString out = m_dir.filePath("never.aud");
+    const QString out = m_cli.filePath("never.aud");
     const QStringList arguments = command == "dallas-read"
                                       ? QStringList{command, "--wait", "1", out}
                                       : QStringList{command, "--lock", "kelvra", "--yes", "--wait", "1"};
@@ -249,7 +248,7 @@ void TestCliDallas::pageFailureWritesNothing()
     // query) stops short of the page's last byte.
     const QJsonArray faults{QJsonObject{{"kind", "truncateReply"}, {"target", "interface"}, {"nth", 6}, {"byte", 33}}};
     useInstallation(installation(auditKeyDescription(30, 3), faults));
-    const QString out = m_dir.filePath("short.aud");
+    const QString out = m_cli.filePath("short.aud");
     const CliRun result = run({"dallas-read", out});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.endsWith("Reading Dallas key... 1%\nCommunication error\n"), qPrintable(result.err));
@@ -260,7 +259,7 @@ void TestCliDallas::outputFolderIsCheckedFirst()
 {
     QJsonObject key = auditKeyDescription(10, 2);
     useInstallation(installation(key));
-    const CliRun result = run({"dallas-read", m_dir.filePath("missing/folder/key.aud")});
+    const CliRun result = run({"dallas-read", m_cli.filePath("missing/folder/key.aud")});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains("Unable to save file: ") && result.err.contains("does not exist"),
              qPrintable(result.err));
@@ -270,10 +269,16 @@ void TestCliDallas::outputFolderIsCheckedFirst()
 void TestCliDallas::interruptWhileWaitingCancels()
 {
     useInstallation(installation(QJsonObject()));
-    const QString out = m_dir.filePath("interrupted.aud");
-    const CliRun result = m_cli.interruptWhenShown({"dallas-read", out}, "Waiting for Dallas key...");
-    QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.err.endsWith("Cancelled\n"), qPrintable(result.err));
+    const QString out = m_cli.filePath("interrupted.aud");
+    QProcess process;
+    QString err;
+    m_cli.startUntil(process, {"dallas-read", out}, "Waiting for Dallas key...", &err);
+    ::kill(pid_t(process.processId()), SIGINT);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    err += QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.endsWith("Cancelled\n"), qPrintable(err));
     QVERIFY(!QFile::exists(out));
 }
 
@@ -293,7 +298,7 @@ void TestCliDallas::createThenReadBackEmpty()
     QFETCH(int, familyCode);
     QFETCH(int, lockNumber);
     // The key keeps its memory in a file, so the read in the next run finds what was written.
-    const QString memoryFile = m_dir.filePath(QStringLiteral("created-%1.bin").arg(lock));
+    const QString memoryFile = m_cli.filePath(QStringLiteral("created-%1.bin").arg(lock));
     QFile::remove(memoryFile);
     QJsonObject key = auditKeyDescription(200, 20);
     key.insert("memoryFile", memoryFile);
@@ -310,7 +315,7 @@ void TestCliDallas::createThenReadBackEmpty()
     // A whole key takes seconds to read; reading one of them back shows what the others would.
     if (lock != "pavora2")
         return;
-    const QString out = m_dir.filePath("created.aud");
+    const QString out = m_cli.filePath("created.aud");
     const CliRun read = run({"dallas-read", out});
     QCOMPARE(read.exitCode, 0);
     QVERIFY2(read.err.endsWith("The Dallas audit key is empty\nDone\n"), qPrintable(read.err));
@@ -331,7 +336,7 @@ void TestCliDallas::createAsksOnATerminal()
 {
     QFETCH(QByteArray, answer);
     QFETCH(bool, written);
-    const QString memoryFile = m_dir.filePath("asked.bin");
+    const QString memoryFile = m_cli.filePath("asked.bin");
     QFile::remove(memoryFile);
     QJsonObject key{{"content", "unwritten"}, {"memoryFile", memoryFile}};
     // Writing the first page shows that the answer was taken; the key then leaves the reader.
@@ -353,7 +358,7 @@ void TestCliDallas::createAsksOnATerminal()
 
 void TestCliDallas::createWithoutTerminalNeedsYes()
 {
-    const QString memoryFile = m_dir.filePath("unasked.bin");
+    const QString memoryFile = m_cli.filePath("unasked.bin");
     QFile::remove(memoryFile);
     useInstallation(installation(QJsonObject{{"content", "unwritten"}, {"memoryFile", memoryFile}}));
     const CliRun result = run({"dallas-create", "--lock", "pavora1"}, "/dev/null");
@@ -388,7 +393,7 @@ void TestCliDallas::wrongOptions_data()
 void TestCliDallas::wrongOptions()
 {
     QFETCH(QStringList, arguments);
-    const QString memoryFile = m_dir.filePath("untouched.bin");
+    const QString memoryFile = m_cli.filePath("untouched.bin");
     useInstallation(installation(QJsonObject{{"content", "unwritten"}, {"memoryFile", memoryFile}}));
     const CliRun result = run(arguments);
     QCOMPARE(result.exitCode, 2);
