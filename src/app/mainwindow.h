@@ -33,6 +33,7 @@ class MainWindow;
 
 namespace audit {
 struct DallasDataArea;
+enum class DallasAuditStatus;
 }
 
 struct UsersLogChannel;
@@ -90,9 +91,9 @@ public:
     void showTimeLocks();
 
     // Dallas key images. decodeDallasAudit decodes the document's dallasImage and shows its
-    // messages; a rejected image runs New. The record operations return L + 3, the distance from
-    // the type byte to the next record, or audit::kDallasRecordMalformed.
-    void decodeDallasAudit();
+    // messages; a rejected image empties the audit. The record operations return L + 3, the
+    // distance from the type byte to the next record, or audit::kDallasRecordMalformed.
+    audit::DallasAuditStatus decodeDallasAudit();
     int decodeDallasEvents(const audit::DallasDataArea &area, int typePosition, int length);
     int decodeDallasInfo(const audit::DallasDataArea &area, int typePosition, int length);
 
@@ -214,6 +215,9 @@ private:
     // brought it, or what a device-kind file tells (EarlierAudit::deviceOfFileSource). None for
     // an empty audit and a Dallas audit.
     std::optional<quint8> shownAuditDevice;
+    // The three "Create Dallas audit key" entries differ only in the header they write
+    // (mainwindow_dallas.cpp).
+    void createDallasKey(quint8 familyCode, quint8 lockNumber);
 
     // The users log (mainwindow_userslog.cpp). Its dialog may close while its worker still
     // talks to the interface; the next device command (and closing the window) waits for it.
