@@ -134,6 +134,59 @@
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
+    <message>
+        <location filename="../../src/acquire/core/auditdownload_newevents.cpp" line="+11"/>
+        <source>New events found: %1</source>
+        <translation>Neue Ereignisse gefunden: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The earlier audit is not of this device: the whole audit is downloaded.</source>
+        <translation>Das bisherige Protokoll stammt nicht von diesem Gerät: Das gesamte Protokoll wird ausgelesen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The newest events of the earlier audit are no longer in the device: the whole audit was downloaded.</source>
+        <translation>Die neuesten Ereignisse des bisherigen Protokolls sind nicht mehr im Gerät: Das gesamte Protokoll wurde ausgelesen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>More than %1 new events: only the newest %1 were downloaded, without the earlier audit.</source>
+        <translation>Mehr als %1 neue Ereignisse: Nur die neuesten %1 wurden ausgelesen, ohne das bisherige Protokoll.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTlWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+86"/>
+        <source>Downloading time lock...</source>
+        <translation>Zeitschloss wird ausgelesen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to open USB interface</source>
+        <translation>USB-Schnittstelle kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No answer from keypad</source>
+        <translation>Keine Antwort von der Eingabeeinheit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interface codes are not set</source>
+        <translation>Die Codes der Schnittstelle sind nicht eingestellt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -361,8 +414,13 @@ auslesen</translation>
         <translation>Spanisch</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+31"/>
-        <location filename="../../src/cli/command_download.cpp" line="+234"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+32"/>
+        <source>The interface is still busy with the users log; try again</source>
+        <translation>Die Schnittstelle ist noch mit dem Benutzerprotokoll beschäftigt; bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/cli/devicecommand.cpp" line="+77"/>
         <source>Unable to find any USB interface</source>
         <translation>Keine USB-Schnittstelle gefunden</translation>
     </message>
@@ -438,7 +496,7 @@ auslesen</translation>
         <translation>Tag</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+181"/>
         <source>Set</source>
         <translation>Filtern</translation>
     </message>
@@ -449,15 +507,14 @@ auslesen</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+29"/>
-        <location filename="../../src/cli/command_download.cpp" line="-14"/>
-        <location line="+46"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+30"/>
         <location filename="../../src/cli/command_export.cpp" line="+30"/>
+        <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
         <source>Unable to save file</source>
         <translation>Datei kann nicht gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+42"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+44"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>Das Protokoll wurde nicht gespeichert. Jetzt speichern?</translation>
     </message>
@@ -467,7 +524,7 @@ auslesen</translation>
         <translation>Ein Update ist verfügbar. Möchten Sie es herunterladen und installieren?</translation>
     </message>
     <message>
-        <location filename="../../src/audit/auditfile.cpp" line="+142"/>
+        <location filename="../../src/audit/auditfile.cpp" line="+136"/>
         <source>File not valid</source>
         <translation>Datei ungültig</translation>
     </message>
@@ -934,7 +991,8 @@ auslesen</translation>
         <translation>Samstag</translation>
     </message>
     <message>
-        <location filename="../../src/cli/openedaudit.cpp" line="+58"/>
+        <location filename="../../src/cli/command_download.cpp" line="+41"/>
+        <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
         <source>not a regular file</source>
         <translation>keine reguläre Datei</translation>
     </message>
@@ -964,6 +1022,12 @@ auslesen</translation>
         <extracomment>Footer of an exported page: %1 is the page number, %2 the number of pages.</extracomment>
         <translation>Seite %1 von %2</translation>
     </message>
+    <message>
+        <location filename="../../src/app/mainwindow_dallas.cpp" line="+74"/>
+        <location filename="../../src/cli/command_dallascreate.cpp" line="+47"/>
+        <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
+        <translation>Achtung: Dieser Vorgang löscht alle Daten im Dallas-Schlüssel. Möchten Sie fortfahren?</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -976,6 +1040,39 @@ auslesen</translation>
         <location line="+52"/>
         <source>Cancel</source>
         <translation>Abbruch</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDallasWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/dallaskeyread.cpp" line="+20"/>
+        <source>Unable to open USB interface</source>
+        <translation>USB-Schnittstelle kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>Warten auf Dallas-Schlüssel...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key not valid</source>
+        <translation>Dallas-Schlüssel ungültig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading Dallas key...</source>
+        <translation>Dallas-Schlüssel wird ausgelesen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -1118,7 +1215,12 @@ auslesen</translation>
         <translation>Schloss 5</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+15"/>
+        <source>Only new events</source>
+        <translation>Nur neue Ereignisse</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -1331,6 +1433,130 @@ auslesen</translation>
         <location line="+13"/>
         <source>The password could not be removed: %1</source>
         <translation>Das Passwort konnte nicht entfernt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UsersLogDialog</name>
+    <message>
+        <location filename="../../forms/userslogdialog.ui" line="+14"/>
+        <source>Users log</source>
+        <translation>Benutzerprotokoll</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Installed by</source>
+        <translation>Installiert von</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/userslog.cpp" line="+12"/>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Master 2</source>
+        <translation>Master 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manager</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manager 2</source>
+        <translation>Manager 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User %1</source>
+        <translation>Benutzer %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Central administrator</source>
+        <translation>Zentraladministrator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No log</source>
+        <translation>Kein Eintrag</translation>
+    </message>
+</context>
+<context>
+    <name>UsersLogWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+38"/>
+        <source>Unable to open USB interface</source>
+        <translation>USB-Schnittstelle kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No answer from lock</source>
+        <translation>Keine Antwort vom Schloss</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock&apos;s firmware not compatible with this function</source>
+        <translation>Firmware des Schlosses nicht mit dieser Funktion kompatibel</translation>
+    </message>
+</context>
+<context>
+    <name>WriteDallasWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/dallaskeywrite.cpp" line="+17"/>
+        <source>Unable to open USB interface</source>
+        <translation>USB-Schnittstelle kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>Warten auf Dallas-Schlüssel...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key not valid</source>
+        <translation>Dallas-Schlüssel ungültig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing Dallas key...</source>
+        <translation>Dallas-Schlüssel wird beschrieben...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Fertig</translation>
     </message>
 </context>
 </TS>

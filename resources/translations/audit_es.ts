@@ -134,6 +134,59 @@
         <source>Done</source>
         <translation>Completado</translation>
     </message>
+    <message>
+        <location filename="../../src/acquire/core/auditdownload_newevents.cpp" line="+11"/>
+        <source>New events found: %1</source>
+        <translation>Nuevos eventos encontrados: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The earlier audit is not of this device: the whole audit is downloaded.</source>
+        <translation>La auditoría anterior no es de este dispositivo: se descarga la auditoría completa.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The newest events of the earlier audit are no longer in the device: the whole audit was downloaded.</source>
+        <translation>Los eventos más recientes de la auditoría anterior ya no están en el dispositivo: se descargó la auditoría completa.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>More than %1 new events: only the newest %1 were downloaded, without the earlier audit.</source>
+        <translation>Más de %1 eventos nuevos: solo se descargaron los %1 más recientes, sin la auditoría anterior.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTlWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+86"/>
+        <source>Downloading time lock...</source>
+        <translation>Descargando bloqueo horario...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to open USB interface</source>
+        <translation>No se puede abrir la interfaz USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No answer from keypad</source>
+        <translation>Sin respuesta del teclado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Error de comunicación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interface codes are not set</source>
+        <translation>Los códigos de la interfaz no están configurados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Completado</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -155,7 +208,7 @@
     <message>
         <location line="+44"/>
         <source>Export Audit</source>
-        <translation>Exportar auditoría</translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -361,8 +414,13 @@ de auditoría</translation>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+31"/>
-        <location filename="../../src/cli/command_download.cpp" line="+234"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+32"/>
+        <source>The interface is still busy with the users log; try again</source>
+        <translation>La interfaz sigue ocupada con el registro de usuarios; inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/cli/devicecommand.cpp" line="+77"/>
         <source>Unable to find any USB interface</source>
         <translation>No se encuentra ninguna interfaz USB</translation>
     </message>
@@ -438,7 +496,7 @@ de auditoría</translation>
         <translation>Día</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+181"/>
         <source>Set</source>
         <translation>Filtrar</translation>
     </message>
@@ -449,15 +507,14 @@ de auditoría</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+29"/>
-        <location filename="../../src/cli/command_download.cpp" line="-14"/>
-        <location line="+46"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+30"/>
         <location filename="../../src/cli/command_export.cpp" line="+30"/>
+        <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
         <source>Unable to save file</source>
         <translation>No se puede guardar el archivo</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+42"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+44"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>La auditoría no se ha guardado. ¿Desea guardarla ahora?</translation>
     </message>
@@ -467,7 +524,7 @@ de auditoría</translation>
         <translation>Hay una actualización disponible. ¿Desea descargarla e instalarla?</translation>
     </message>
     <message>
-        <location filename="../../src/audit/auditfile.cpp" line="+142"/>
+        <location filename="../../src/audit/auditfile.cpp" line="+136"/>
         <source>File not valid</source>
         <translation>Archivo no válido</translation>
     </message>
@@ -934,7 +991,8 @@ de auditoría</translation>
         <translation>Sábado</translation>
     </message>
     <message>
-        <location filename="../../src/cli/openedaudit.cpp" line="+58"/>
+        <location filename="../../src/cli/command_download.cpp" line="+41"/>
+        <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
         <source>not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
@@ -964,6 +1022,12 @@ de auditoría</translation>
         <extracomment>Footer of an exported page: %1 is the page number, %2 the number of pages.</extracomment>
         <translation>Página %1 de %2</translation>
     </message>
+    <message>
+        <location filename="../../src/app/mainwindow_dallas.cpp" line="+74"/>
+        <location filename="../../src/cli/command_dallascreate.cpp" line="+47"/>
+        <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
+        <translation>Atención: esta operación borrará todos los datos de la llave Dallas. ¿Desea continuar?</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -976,6 +1040,39 @@ de auditoría</translation>
         <location line="+52"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDallasWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/dallaskeyread.cpp" line="+20"/>
+        <source>Unable to open USB interface</source>
+        <translation>No se puede abrir la interfaz USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Error de comunicación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>Esperando la llave Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key not valid</source>
+        <translation>Llave Dallas no válida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading Dallas key...</source>
+        <translation>Leyendo la llave Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Completado</translation>
     </message>
 </context>
 <context>
@@ -1118,7 +1215,12 @@ de auditoría</translation>
         <translation>Cerradura 5</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+15"/>
+        <source>Only new events</source>
+        <translation>Solo eventos nuevos</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
@@ -1331,6 +1433,130 @@ de auditoría</translation>
         <location line="+13"/>
         <source>The password could not be removed: %1</source>
         <translation>No se ha podido eliminar la contraseña: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UsersLogDialog</name>
+    <message>
+        <location filename="../../forms/userslogdialog.ui" line="+14"/>
+        <source>Users log</source>
+        <translation>Registro de usuarios</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Installed by</source>
+        <translation>Instalado por</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/userslog.cpp" line="+12"/>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Master 2</source>
+        <translation>Master 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manager</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manager 2</source>
+        <translation>Manager 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User %1</source>
+        <translation>Usuario %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Central administrator</source>
+        <translation>Administrador central</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator</source>
+        <translation>Administrador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No log</source>
+        <translation>Sin registro</translation>
+    </message>
+</context>
+<context>
+    <name>UsersLogWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+38"/>
+        <source>Unable to open USB interface</source>
+        <translation>No se puede abrir la interfaz USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No answer from lock</source>
+        <translation>Sin respuesta de la cerradura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock&apos;s firmware not compatible with this function</source>
+        <translation>Firmware de la cerradura no compatible con esta función</translation>
+    </message>
+</context>
+<context>
+    <name>WriteDallasWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/dallaskeywrite.cpp" line="+17"/>
+        <source>Unable to open USB interface</source>
+        <translation>No se puede abrir la interfaz USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Error de comunicación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>Esperando la llave Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key not valid</source>
+        <translation>Llave Dallas no válida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing Dallas key...</source>
+        <translation>Escribiendo la llave Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Completado</translation>
     </message>
 </context>
 </TS>

@@ -31,7 +31,7 @@
     <message>
         <location line="+1"/>
         <source>Phone:</source>
-        <translation>Téléphone :</translation>
+        <translation>Téléphone&#xa0;:</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -41,7 +41,7 @@
     <message>
         <location line="+3"/>
         <source>The update server&apos;s password cannot be read from the credential store: %1</source>
-        <translation>Impossible de lire le mot de passe du serveur de mise à jour dans le trousseau d&apos;identifiants : %1</translation>
+        <translation>Impossible de lire le mot de passe du serveur de mise à jour dans le trousseau d&apos;identifiants&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -51,7 +51,7 @@
     <message>
         <location line="+4"/>
         <source>An update is available. Do you want to download and install it?</source>
-        <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer ?</translation>
+        <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -64,32 +64,32 @@
     <message>
         <location line="+2"/>
         <source>codes file %1 refused: it is a symbolic link</source>
-        <translation>fichier des codes %1 refusé : c&apos;est un lien symbolique</translation>
+        <translation>fichier des codes %1 refusé&#xa0;: c&apos;est un lien symbolique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>codes file %1 refused: it is not a regular file</source>
-        <translation>fichier des codes %1 refusé : ce n&apos;est pas un fichier ordinaire</translation>
+        <translation>fichier des codes %1 refusé&#xa0;: ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>codes file %1 refused: it belongs to another user</source>
-        <translation>fichier des codes %1 refusé : il appartient à un autre utilisateur</translation>
+        <translation>fichier des codes %1 refusé&#xa0;: il appartient à un autre utilisateur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>codes file %1 refused: others may read or change it (chmod 600 it)</source>
-        <translation>fichier des codes %1 refusé : d&apos;autres peuvent le lire ou le modifier (faites chmod 600)</translation>
+        <translation>fichier des codes %1 refusé&#xa0;: d&apos;autres peuvent le lire ou le modifier (faites chmod 600)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>codes file %1 cannot be read: %2</source>
-        <translation>fichier des codes %1 illisible : %2</translation>
+        <translation>fichier des codes %1 illisible&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+136"/>
         <source>codes file %1 refused: it is larger than 4 KiB</source>
-        <translation>fichier des codes %1 refusé : il dépasse 4 Kio</translation>
+        <translation>fichier des codes %1 refusé&#xa0;: il dépasse 4 Kio</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -134,6 +134,59 @@
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
+    <message>
+        <location filename="../../src/acquire/core/auditdownload_newevents.cpp" line="+11"/>
+        <source>New events found: %1</source>
+        <translation>Nouveaux événements trouvés : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The earlier audit is not of this device: the whole audit is downloaded.</source>
+        <translation>L&apos;audit précédent ne provient pas de cet appareil : tout l&apos;audit est téléchargé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The newest events of the earlier audit are no longer in the device: the whole audit was downloaded.</source>
+        <translation>Les événements les plus récents de l&apos;audit précédent ne sont plus dans l&apos;appareil : tout l&apos;audit a été téléchargé.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>More than %1 new events: only the newest %1 were downloaded, without the earlier audit.</source>
+        <translation>Plus de %1 nouveaux événements : seuls les %1 plus récents ont été téléchargés, sans l&apos;audit précédent.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTlWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+86"/>
+        <source>Downloading time lock...</source>
+        <translation>Téléchargement du blocage horaire...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossible d&apos;ouvrir l&apos;interface USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No answer from keypad</source>
+        <translation>Pas de réponse du clavier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Erreur de communication</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interface codes are not set</source>
+        <translation>Les codes de l&apos;interface ne sont pas définis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -155,7 +208,7 @@
     <message>
         <location line="+44"/>
         <source>Export Audit</source>
-        <translation>Exporter l&apos;audit</translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -216,23 +269,23 @@ Dallas d&apos;audit</translation>
         <location line="+38"/>
         <location line="+234"/>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <location line="-183"/>
         <location line="+285"/>
         <source>Firmware version:</source>
-        <translation>Version du micrologiciel :</translation>
+        <translation>Version du micrologiciel&#xa0;:</translation>
     </message>
     <message>
         <location line="-234"/>
         <source>Firmware date:</source>
-        <translation>Date du micrologiciel :</translation>
+        <translation>Date du micrologiciel&#xa0;:</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Description:</source>
-        <translation>Description :</translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -243,17 +296,17 @@ Dallas d&apos;audit</translation>
     <message>
         <location line="+89"/>
         <source>Serial number:</source>
-        <translation>Numéro de série :</translation>
+        <translation>Numéro de série&#xa0;:</translation>
     </message>
     <message>
         <location line="+102"/>
         <source>Time delay:</source>
-        <translation>Retard d&apos;ouverture :</translation>
+        <translation>Retard d&apos;ouverture&#xa0;:</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Open window:</source>
-        <translation>Fenêtre d&apos;ouverture :</translation>
+        <translation>Fenêtre d&apos;ouverture&#xa0;:</translation>
     </message>
     <message>
         <location line="+80"/>
@@ -361,8 +414,13 @@ Dallas d&apos;audit</translation>
         <translation>Espagnol</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+31"/>
-        <location filename="../../src/cli/command_download.cpp" line="+234"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+32"/>
+        <source>The interface is still busy with the users log; try again</source>
+        <translation>L&apos;interface est encore occupée par le journal des utilisateurs ; réessayez</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/cli/devicecommand.cpp" line="+77"/>
         <source>Unable to find any USB interface</source>
         <translation>Impossible de trouver une interface USB</translation>
     </message>
@@ -438,7 +496,7 @@ Dallas d&apos;audit</translation>
         <translation>Jour</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+181"/>
         <source>Set</source>
         <translation>Filtrer</translation>
     </message>
@@ -449,25 +507,24 @@ Dallas d&apos;audit</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+29"/>
-        <location filename="../../src/cli/command_download.cpp" line="-14"/>
-        <location line="+46"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+30"/>
         <location filename="../../src/cli/command_export.cpp" line="+30"/>
+        <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
         <source>Unable to save file</source>
         <translation>Impossible d&apos;enregistrer le fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+42"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+44"/>
         <source>The audit has not been saved. Save it now?</source>
-        <translation>L&apos;audit n&apos;a pas été enregistré. Voulez-vous l&apos;enregistrer maintenant ?</translation>
+        <translation>L&apos;audit n&apos;a pas été enregistré. Voulez-vous l&apos;enregistrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_update.cpp" line="+31"/>
         <source>An update is available. Do you want to download and install it?</source>
-        <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer ?</translation>
+        <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/audit/auditfile.cpp" line="+142"/>
+        <location filename="../../src/audit/auditfile.cpp" line="+136"/>
         <source>File not valid</source>
         <translation>Fichier non valide</translation>
     </message>
@@ -896,7 +953,7 @@ Dallas d&apos;audit</translation>
     <message>
         <location line="+56"/>
         <source>Download time and date: </source>
-        <translation>Date et heure du téléchargement : </translation>
+        <translation>Date et heure du téléchargement&#xa0;: </translation>
     </message>
     <message>
         <location filename="../../src/audit/timelocktables.cpp" line="+8"/>
@@ -934,7 +991,8 @@ Dallas d&apos;audit</translation>
         <translation>Samedi</translation>
     </message>
     <message>
-        <location filename="../../src/cli/openedaudit.cpp" line="+58"/>
+        <location filename="../../src/cli/command_download.cpp" line="+41"/>
+        <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
         <source>not a regular file</source>
         <translation>pas un fichier ordinaire</translation>
     </message>
@@ -964,6 +1022,12 @@ Dallas d&apos;audit</translation>
         <extracomment>Footer of an exported page: %1 is the page number, %2 the number of pages.</extracomment>
         <translation>Page %1 sur %2</translation>
     </message>
+    <message>
+        <location filename="../../src/app/mainwindow_dallas.cpp" line="+74"/>
+        <location filename="../../src/cli/command_dallascreate.cpp" line="+47"/>
+        <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
+        <translation>Attention : cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer ?</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -979,11 +1043,44 @@ Dallas d&apos;audit</translation>
     </message>
 </context>
 <context>
+    <name>ReadDallasWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/dallaskeyread.cpp" line="+20"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossible d&apos;ouvrir l&apos;interface USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Erreur de communication</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>En attente de la clé Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key not valid</source>
+        <translation>Clé Dallas non valide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading Dallas key...</source>
+        <translation>Lecture de la clé Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
     <name>SecurityCodeLookup</name>
     <message>
         <location filename="../../src/acquire/core/securitycodelookup.cpp" line="+59"/>
         <source>The credential store cannot be reached or is locked: %1</source>
-        <translation>Le trousseau d&apos;identifiants est inaccessible ou verrouillé : %1</translation>
+        <translation>Le trousseau d&apos;identifiants est inaccessible ou verrouillé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -996,17 +1093,17 @@ Dallas d&apos;audit</translation>
     <message>
         <location line="+18"/>
         <source>Interface access code (8 hex digits):</source>
-        <translation>Code d&apos;accès de l&apos;interface (8 chiffres hexadécimaux) :</translation>
+        <translation>Code d&apos;accès de l&apos;interface (8 chiffres hexadécimaux)&#xa0;:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Ostrel identification code (6 hex digits):</source>
-        <translation>Code d&apos;identification Ostrel (6 chiffres hexadécimaux) :</translation>
+        <translation>Code d&apos;identification Ostrel (6 chiffres hexadécimaux)&#xa0;:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Pavora and Kelvra identification code (6 hex digits):</source>
-        <translation>Code d&apos;identification Pavora et Kelvra (6 chiffres hexadécimaux) :</translation>
+        <translation>Code d&apos;identification Pavora et Kelvra (6 chiffres hexadécimaux)&#xa0;:</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1031,7 +1128,7 @@ Dallas d&apos;audit</translation>
     <message>
         <location filename="../../src/app/securitycodesdialog.cpp" line="+60"/>
         <source>The credential store cannot be reached: %1</source>
-        <translation>Le trousseau d&apos;identifiants est inaccessible : %1</translation>
+        <translation>Le trousseau d&apos;identifiants est inaccessible&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1051,7 +1148,7 @@ Dallas d&apos;audit</translation>
     <message>
         <location line="+7"/>
         <source>The file %1 may be read only by your user account; anyone who can sign in as you, or an administrator, can read the codes in it.</source>
-        <translation>Le fichier %1 n&apos;est lisible que par votre compte utilisateur ; toute personne pouvant se connecter sous votre compte, ou un administrateur, peut y lire les codes.</translation>
+        <translation>Le fichier %1 n&apos;est lisible que par votre compte utilisateur&#xa0;; toute personne pouvant se connecter sous votre compte, ou un administrateur, peut y lire les codes.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1061,13 +1158,13 @@ Dallas d&apos;audit</translation>
     <message>
         <location line="+17"/>
         <source>The codes could not be stored: %1</source>
-        <translation>Impossible d&apos;enregistrer les codes : %1</translation>
+        <translation>Impossible d&apos;enregistrer les codes&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+2"/>
         <source>The codes could not be removed: %1</source>
-        <translation>Impossible de supprimer les codes : %1</translation>
+        <translation>Impossible de supprimer les codes&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1075,7 +1172,7 @@ Dallas d&apos;audit</translation>
     <message>
         <location filename="../../forms/selectlockdialog.ui" line="+25"/>
         <source>Number of events to download:</source>
-        <translation>Nombre d&apos;événements à télécharger :</translation>
+        <translation>Nombre d&apos;événements à télécharger&#xa0;:</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1118,7 +1215,12 @@ Dallas d&apos;audit</translation>
         <translation>Serrure 5</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+15"/>
+        <source>Only new events</source>
+        <translation>Nouveaux événements</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -1275,17 +1377,17 @@ Dallas d&apos;audit</translation>
     <message>
         <location line="+15"/>
         <source>Server (host or host:port):</source>
-        <translation>Serveur (hôte ou hôte:port) :</translation>
+        <translation>Serveur (hôte ou hôte:port)&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>User name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1305,7 +1407,7 @@ Dallas d&apos;audit</translation>
     <message>
         <location filename="../../src/update/updateserverdialog.cpp" line="+36"/>
         <source>The credential store cannot be reached, so no password can be kept on this computer: %1</source>
-        <translation>Le trousseau d&apos;identifiants est inaccessible, aucun mot de passe ne peut donc être conservé sur cet ordinateur : %1</translation>
+        <translation>Le trousseau d&apos;identifiants est inaccessible, aucun mot de passe ne peut donc être conservé sur cet ordinateur&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1325,12 +1427,136 @@ Dallas d&apos;audit</translation>
     <message>
         <location line="+10"/>
         <source>The password could not be stored: %1</source>
-        <translation>Impossible d&apos;enregistrer le mot de passe : %1</translation>
+        <translation>Impossible d&apos;enregistrer le mot de passe&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The password could not be removed: %1</source>
-        <translation>Impossible de supprimer le mot de passe : %1</translation>
+        <translation>Impossible de supprimer le mot de passe&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UsersLogDialog</name>
+    <message>
+        <location filename="../../forms/userslogdialog.ui" line="+14"/>
+        <source>Users log</source>
+        <translation>Journal des utilisateurs</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Installed by</source>
+        <translation>Installé par</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/userslog.cpp" line="+12"/>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Master 2</source>
+        <translation>Master 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manager</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manager 2</source>
+        <translation>Manager 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User %1</source>
+        <translation>Utilisateur %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Central administrator</source>
+        <translation>Administrateur central</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator</source>
+        <translation>Administrateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No log</source>
+        <translation>Aucun enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>UsersLogWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+38"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossible d&apos;ouvrir l&apos;interface USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No answer from lock</source>
+        <translation>Pas de réponse de la serrure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock&apos;s firmware not compatible with this function</source>
+        <translation>Micrologiciel de la serrure non compatible avec cette fonction</translation>
+    </message>
+</context>
+<context>
+    <name>WriteDallasWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/dallaskeywrite.cpp" line="+17"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossible d&apos;ouvrir l&apos;interface USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Erreur de communication</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>En attente de la clé Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key not valid</source>
+        <translation>Clé Dallas non valide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing Dallas key...</source>
+        <translation>Écriture de la clé Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Terminé</translation>
     </message>
 </context>
 </TS>

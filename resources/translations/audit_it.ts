@@ -134,6 +134,59 @@
         <source>Done</source>
         <translation>Completato</translation>
     </message>
+    <message>
+        <location filename="../../src/acquire/core/auditdownload_newevents.cpp" line="+11"/>
+        <source>New events found: %1</source>
+        <translation>Nuovi eventi trovati: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The earlier audit is not of this device: the whole audit is downloaded.</source>
+        <translation>L&apos;audit precedente non è di questo dispositivo: viene scaricato l&apos;intero audit.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The newest events of the earlier audit are no longer in the device: the whole audit was downloaded.</source>
+        <translation>Gli eventi più recenti dell&apos;audit precedente non sono più nel dispositivo: è stato scaricato l&apos;intero audit.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>More than %1 new events: only the newest %1 were downloaded, without the earlier audit.</source>
+        <translation>Più di %1 nuovi eventi: sono stati scaricati solo i %1 più recenti, senza l&apos;audit precedente.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTlWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+86"/>
+        <source>Downloading time lock...</source>
+        <translation>Scaricamento blocco orario...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossibile aprire l&apos;interfaccia USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No answer from keypad</source>
+        <translation>Nessuna risposta dalla tastiera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Errore di comunicazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interface codes are not set</source>
+        <translation>Codici dell&apos;interfaccia non impostati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Completato</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -155,7 +208,7 @@
     <message>
         <location line="+44"/>
         <source>Export Audit</source>
-        <translation>Esporta audit</translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -361,8 +414,13 @@ Dallas di audit</translation>
         <translation>Spagnolo</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+31"/>
-        <location filename="../../src/cli/command_download.cpp" line="+234"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+32"/>
+        <source>The interface is still busy with the users log; try again</source>
+        <translation>L&apos;interfaccia è ancora occupata con il registro utenti; riprovare</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/cli/devicecommand.cpp" line="+77"/>
         <source>Unable to find any USB interface</source>
         <translation>Impossibile trovare un&apos;interfaccia USB</translation>
     </message>
@@ -438,7 +496,7 @@ Dallas di audit</translation>
         <translation>Giorno</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+181"/>
         <source>Set</source>
         <translation>Filtra</translation>
     </message>
@@ -449,15 +507,14 @@ Dallas di audit</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+29"/>
-        <location filename="../../src/cli/command_download.cpp" line="-14"/>
-        <location line="+46"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+30"/>
         <location filename="../../src/cli/command_export.cpp" line="+30"/>
+        <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
         <source>Unable to save file</source>
         <translation>Impossibile salvare il file</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+42"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+44"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>L&apos;audit non è stato salvato. Salvarlo ora?</translation>
     </message>
@@ -467,7 +524,7 @@ Dallas di audit</translation>
         <translation>È disponibile un aggiornamento. Scaricarlo e installarlo?</translation>
     </message>
     <message>
-        <location filename="../../src/audit/auditfile.cpp" line="+142"/>
+        <location filename="../../src/audit/auditfile.cpp" line="+136"/>
         <source>File not valid</source>
         <translation>File non valido</translation>
     </message>
@@ -934,7 +991,8 @@ Dallas di audit</translation>
         <translation>Sabato</translation>
     </message>
     <message>
-        <location filename="../../src/cli/openedaudit.cpp" line="+58"/>
+        <location filename="../../src/cli/command_download.cpp" line="+41"/>
+        <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
         <source>not a regular file</source>
         <translation>non è un file regolare</translation>
     </message>
@@ -964,6 +1022,12 @@ Dallas di audit</translation>
         <extracomment>Footer of an exported page: %1 is the page number, %2 the number of pages.</extracomment>
         <translation>Pagina %1 di %2</translation>
     </message>
+    <message>
+        <location filename="../../src/app/mainwindow_dallas.cpp" line="+74"/>
+        <location filename="../../src/cli/command_dallascreate.cpp" line="+47"/>
+        <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
+        <translation>Attenzione: questa operazione cancellerà tutti i dati della chiave Dallas. Procedere?</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -976,6 +1040,39 @@ Dallas di audit</translation>
         <location line="+52"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDallasWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/dallaskeyread.cpp" line="+20"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossibile aprire l&apos;interfaccia USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Errore di comunicazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>In attesa della chiave Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key not valid</source>
+        <translation>Chiave Dallas non valida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading Dallas key...</source>
+        <translation>Lettura chiave Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Completato</translation>
     </message>
 </context>
 <context>
@@ -1118,7 +1215,12 @@ Dallas di audit</translation>
         <translation>Serratura 5</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+15"/>
+        <source>Only new events</source>
+        <translation>Solo nuovi eventi</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -1331,6 +1433,130 @@ Dallas di audit</translation>
         <location line="+13"/>
         <source>The password could not be removed: %1</source>
         <translation>Impossibile rimuovere la password: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UsersLogDialog</name>
+    <message>
+        <location filename="../../forms/userslogdialog.ui" line="+14"/>
+        <source>Users log</source>
+        <translation>Registro utenti</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Installed by</source>
+        <translation>Installato da</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/userslog.cpp" line="+12"/>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Master 2</source>
+        <translation>Master 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manager</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manager 2</source>
+        <translation>Manager 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User %1</source>
+        <translation>Utente %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Central administrator</source>
+        <translation>Amministratore centrale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator</source>
+        <translation>Amministratore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No log</source>
+        <translation>Nessuna registrazione</translation>
+    </message>
+</context>
+<context>
+    <name>UsersLogWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+38"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossibile aprire l&apos;interfaccia USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No answer from lock</source>
+        <translation>Nessuna risposta dalla serratura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock&apos;s firmware not compatible with this function</source>
+        <translation>Firmware della serratura non compatibile con questa funzione</translation>
+    </message>
+</context>
+<context>
+    <name>WriteDallasWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/dallaskeywrite.cpp" line="+17"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossibile aprire l&apos;interfaccia USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Errore di comunicazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>In attesa della chiave Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key not valid</source>
+        <translation>Chiave Dallas non valida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing Dallas key...</source>
+        <translation>Scrittura chiave Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Completato</translation>
     </message>
 </context>
 </TS>

@@ -134,6 +134,59 @@
         <source>Done</source>
         <translation>Gereed</translation>
     </message>
+    <message>
+        <location filename="../../src/acquire/core/auditdownload_newevents.cpp" line="+11"/>
+        <source>New events found: %1</source>
+        <translation>Nieuwe gebeurtenissen gevonden: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The earlier audit is not of this device: the whole audit is downloaded.</source>
+        <translation>De eerdere audit is niet van dit apparaat: de volledige audit wordt gedownload.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The newest events of the earlier audit are no longer in the device: the whole audit was downloaded.</source>
+        <translation>De nieuwste gebeurtenissen van de eerdere audit staan niet meer in het apparaat: de volledige audit is gedownload.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>More than %1 new events: only the newest %1 were downloaded, without the earlier audit.</source>
+        <translation>Meer dan %1 nieuwe gebeurtenissen: alleen de nieuwste %1 zijn gedownload, zonder de eerdere audit.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTlWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+86"/>
+        <source>Downloading time lock...</source>
+        <translation>Tijdslot downloaden...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to open USB interface</source>
+        <translation>Kan de USB-interface niet openen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No answer from keypad</source>
+        <translation>Geen antwoord van het toetsenbord</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Communicatiefout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interface codes are not set</source>
+        <translation>De codes van de interface zijn niet ingesteld</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Gereed</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -361,8 +414,13 @@ lezen</translation>
         <translation>Spaans</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+31"/>
-        <location filename="../../src/cli/command_download.cpp" line="+234"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+32"/>
+        <source>The interface is still busy with the users log; try again</source>
+        <translation>De interface is nog bezig met het gebruikerslogboek; probeer het opnieuw</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/cli/devicecommand.cpp" line="+77"/>
         <source>Unable to find any USB interface</source>
         <translation>Geen USB-interface gevonden</translation>
     </message>
@@ -438,7 +496,7 @@ lezen</translation>
         <translation>Dag</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+181"/>
         <source>Set</source>
         <translation>Filter</translation>
     </message>
@@ -449,15 +507,14 @@ lezen</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+29"/>
-        <location filename="../../src/cli/command_download.cpp" line="-14"/>
-        <location line="+46"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+30"/>
         <location filename="../../src/cli/command_export.cpp" line="+30"/>
+        <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
         <source>Unable to save file</source>
         <translation>Kan het bestand niet opslaan</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+42"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+44"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>De audit is niet opgeslagen. Wilt u deze nu opslaan?</translation>
     </message>
@@ -467,7 +524,7 @@ lezen</translation>
         <translation>Er is een update beschikbaar. Wilt u deze downloaden en installeren?</translation>
     </message>
     <message>
-        <location filename="../../src/audit/auditfile.cpp" line="+142"/>
+        <location filename="../../src/audit/auditfile.cpp" line="+136"/>
         <source>File not valid</source>
         <translation>Bestand ongeldig</translation>
     </message>
@@ -934,7 +991,8 @@ lezen</translation>
         <translation>Zaterdag</translation>
     </message>
     <message>
-        <location filename="../../src/cli/openedaudit.cpp" line="+58"/>
+        <location filename="../../src/cli/command_download.cpp" line="+41"/>
+        <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
         <source>not a regular file</source>
         <translation>geen gewoon bestand</translation>
     </message>
@@ -964,6 +1022,12 @@ lezen</translation>
         <extracomment>Footer of an exported page: %1 is the page number, %2 the number of pages.</extracomment>
         <translation>Pagina %1 van %2</translation>
     </message>
+    <message>
+        <location filename="../../src/app/mainwindow_dallas.cpp" line="+74"/>
+        <location filename="../../src/cli/command_dallascreate.cpp" line="+47"/>
+        <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
+        <translation>Waarschuwing: deze bewerking wist alle gegevens in de Dallas-sleutel. Wilt u doorgaan?</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -976,6 +1040,39 @@ lezen</translation>
         <location line="+52"/>
         <source>Cancel</source>
         <translation>Afbreken</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDallasWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/dallaskeyread.cpp" line="+20"/>
+        <source>Unable to open USB interface</source>
+        <translation>Kan de USB-interface niet openen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Communicatiefout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>Wachten op Dallas-sleutel...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key not valid</source>
+        <translation>Dallas-sleutel ongeldig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading Dallas key...</source>
+        <translation>Dallas-sleutel lezen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Gereed</translation>
     </message>
 </context>
 <context>
@@ -1118,7 +1215,12 @@ lezen</translation>
         <translation>Slot 5</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+15"/>
+        <source>Only new events</source>
+        <translation>Alleen nieuwe</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -1331,6 +1433,130 @@ lezen</translation>
         <location line="+13"/>
         <source>The password could not be removed: %1</source>
         <translation>Het wachtwoord kon niet worden verwijderd: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UsersLogDialog</name>
+    <message>
+        <location filename="../../forms/userslogdialog.ui" line="+14"/>
+        <source>Users log</source>
+        <translation>Gebruikerslogboek</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>User</source>
+        <translation>Gebruiker</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Installed by</source>
+        <translation>Geïnstalleerd door</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/userslog.cpp" line="+12"/>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Master 2</source>
+        <translation>Master 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manager</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manager 2</source>
+        <translation>Manager 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User %1</source>
+        <translation>Gebruiker %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Central administrator</source>
+        <translation>Centrale beheerder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator</source>
+        <translation>Beheerder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No log</source>
+        <translation>Geen registratie</translation>
+    </message>
+</context>
+<context>
+    <name>UsersLogWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+38"/>
+        <source>Unable to open USB interface</source>
+        <translation>Kan de USB-interface niet openen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No answer from lock</source>
+        <translation>Geen antwoord van het slot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock&apos;s firmware not compatible with this function</source>
+        <translation>Firmware van het slot niet compatibel met deze functie</translation>
+    </message>
+</context>
+<context>
+    <name>WriteDallasWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/dallaskeywrite.cpp" line="+17"/>
+        <source>Unable to open USB interface</source>
+        <translation>Kan de USB-interface niet openen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Communicatiefout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>Wachten op Dallas-sleutel...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key not valid</source>
+        <translation>Dallas-sleutel ongeldig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing Dallas key...</source>
+        <translation>Dallas-sleutel schrijven...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Gereed</translation>
     </message>
 </context>
 </TS>
