@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 struct CliRun
 {
     int exitCode = -1; // -1: the program did not end normally in time
@@ -95,6 +98,15 @@ public:
         process.start(QStringLiteral(HALVEX_CLI_PATH), arguments);
         QVERIFY(process.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT((*err += QString::fromUtf8(process.readAllStandardError())).contains(text), 30000);
+    }
+
+    // Ctrl-C for the program under test, and only for it: a process that is not running has no
+    // id, and kill() with 0 would interrupt the whole process group, the test runner included.
+    static void interrupt(const QProcess &process)
+    {
+        const qint64 pid = process.processId();
+        QVERIFY2(process.state() == QProcess::Running && pid > 0, "the program is not running");
+        ::kill(pid_t(pid), SIGINT);
     }
 
 private:

@@ -273,7 +273,8 @@ void TestCliDallas::interruptWhileWaitingCancels()
     QProcess process;
     QString err;
     m_cli.startUntil(process, {"dallas-read", out}, "Waiting for Dallas key...", &err);
-    ::kill(pid_t(process.processId()), SIGINT);
+    SimulatedCli::interrupt(process);
+    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);

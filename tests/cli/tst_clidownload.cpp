@@ -228,7 +228,8 @@ void TestCliDownload::interruptCancels()
     QProcess process;
     QString err;
     startUntil(process, {"--family", "ostrel", "--target", "1", out}, "Downloading audit... 1%", &err);
-    ::kill(pid_t(process.processId()), SIGINT);
+    SimulatedCli::interrupt(process);
+    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
@@ -249,9 +250,11 @@ void TestCliDownload::secondInterruptEndsAtOnce()
     QString err;
     // 4 of 15 steps: the first event is being asked for.
     startUntil(process, {"--family", "ostrel", "--target", "1", "--count", "10", out}, "Downloading audit... 26%", &err);
-    ::kill(pid_t(process.processId()), SIGINT);
+    SimulatedCli::interrupt(process);
+    QVERIFY(!QTest::currentTestFailed());
     QTest::qWait(50);
-    ::kill(pid_t(process.processId()), SIGINT);
+    SimulatedCli::interrupt(process);
+    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 130);
