@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <grp.h>
@@ -15,12 +16,14 @@
 class RefusedDevice
 {
 public:
-    // The file `name` in folder (made open to all, so that only the file refuses), owned by group
-    // (root only; others keep their own group).
+    // The file `name` in folder (made open to all, so that only the file refuses, as in /dev),
+    // owned by group (root only; others keep their own group). folder's parent, a temporary
+    // folder of the test, is opened too, so that the file's owner can be looked up as "nobody".
     RefusedDevice(const QString &folder, const QString &name, gid_t group = 0)
         : m_path(QDir(folder).filePath(name))
     {
         QDir().mkpath(folder);
+        ::chmod(QFile::encodeName(QFileInfo(folder).absolutePath()).constData(), 0755);
         ::chmod(QFile::encodeName(folder).constData(), 0755);
         QFile file(m_path);
         m_made = file.open(QIODevice::WriteOnly);
