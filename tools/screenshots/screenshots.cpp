@@ -1,0 +1,247 @@
+// Makes the pictures of docs/user-guide.md: runs the real window against the simulated
+// installation (the simulator's drop-in library, found through LD_LIBRARY_PATH) on the display it
+// is given, walks through the technician's tasks as the guide tells them, and saves what the
+// window and its dialogs show at each step as OUTPUT/NAME.png. scripts/screenshots prepares the
+// display, the simulator and a settings folder of its own, and makes the pictures small.
+//
+//     halvex-screenshots OUTPUT WORK
+//
+// WORK receives the files the tasks write (the saved audit, the PDF export).
+
+#include "camera.h"
+#include "stagehand.h"
+
+#include "mainwindow.h"
+#include "settingsdialog.h"
+#include "securitycodesdialog.h"
+#include "ui_mainwindow.h"
+
+#include "acquire/downloadauditdialog.h"
+#include "acquire/selectlockdialog.h"
+#include "update/aboutdialog.h"
+#include "update/updateserverdialog.h"
+#include "view/auditfiledialog.h"
+#include "view/qchecklist.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTextStream>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kKeypad = 126;
+
+class Tour
+{
+public:
+    Tour(MainWindow &window, const QString &output, const QString &work)
+        : m_window(window), m_camera(output), m_work(work)
+    {
+    }
+
+    void run()
+    {
+        start();
+        downloadMenu();
+        download(kKeypad, QStringLiteral("keypad"));
+        save(QStringLiteral("keypad.aud"));
+        download(1, QStringLiteral("lock"));
+        information();
+        filters();
+        save(QStringLiteral("lock.aud"));
+        exportPdf();
+        settings();
+        languages();
+        about();
+    }
+
+    const Camera &camera() const { return m_camera; }
+
+private:
+    Ui::MainWindow &ui() { return *m_window.ui; }
+
+    // The window at start, and its interface selector.
+    void start()
+    {
+        m_camera.shoot(QStringLiteral("window"), &m_window);
+        QRect selector = ui().label->geometry().united(ui().comboBox->geometry()).united(ui().buttonRefresh->geometry());
+        selector.moveTopLeft(ui().label->mapTo(&m_window, QPoint()));
+        m_camera.shoot(QStringLiteral("interface"), &m_window, selector.adjusted(-8, -8, 8, 8));
+    }
+
+    // A tool button's menu, open over the window.
+    void menu(QToolButton *button, const QString &name)
+    {
+        Stagehand hand;
+        hand.on<QMenu>([this, name](QMenu *menu) {
+            m_camera.shootWithPopup(name, &m_window, menu);
+            menu->close();
+        });
+        button->showMenu();
+    }
+
+    void downloadMenu() { menu(ui().btnDownlad, QStringLiteral("download-menu")); }
+
+    // An Ostrel download of every event of target, with its selection and progress on the way.
+    void download(int target, const QString &name)
+    {
+        Stagehand hand;
+        hand.on<SelectLockDialog>([this, target, name](SelectLockDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral("0"));
+            const QString radio = target == kKeypad ? QStringLiteral("radioButtonKeypad")
+                                                    : QStringLiteral("radioButtonL%1").arg(target);
+            dialog->findChild<QRadioButton *>(radio)->setChecked(true);
+            m_camera.shoot(name + QStringLiteral("-select"), dialog);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
+        });
+        hand.on<DownloadAuditDialog>(
+            [this, name](DownloadAuditDialog *dialog) { m_camera.shoot(name + QStringLiteral("-progress"), dialog); },
+            [](DownloadAuditDialog *dialog) {
+                const auto *bar = dialog->findChild<QProgressBar *>();
+                // A lock's bar runs to the family's largest audit, so the demo's 2,000 events
+                // fill some 13 % of it: a picture at 8 % shows the bar moving for both.
+                return bar && bar->maximum() > 0 && bar->value() >= 8;
+            });
+        acceptMessages(hand, name);
+        m_window.onOstrAuditDl();
+        // A download quicker than the camera leaves no picture of its progress.
+        if (!m_camera.has(name + QStringLiteral("-progress")))
+            m_camera.miss(name + QStringLiteral("-progress"));
+        m_window.ui->tabWidget->setCurrentIndex(0);
+        m_camera.shoot(name + QStringLiteral("-audit"), &m_window);
+    }
+
+    // Message boxes are shot, then closed with their default button.
+    void acceptMessages(Stagehand &hand, const QString &name)
+    {
+        hand.on<QMessageBox>([this, name](QMessageBox *box) {
+            m_camera.shoot(name + QStringLiteral("-message"), box);
+            box->accept();
+        });
+    }
+
+    void information()
+    {
+        ui().tabWidget->setCurrentIndex(1);
+        m_camera.shoot(QStringLiteral("information"), &m_window);
+        ui().tabWidget->setCurrentIndex(0);
+    }
+
+    // The user filter open with two users ticked, then the table filtered by them.
+    void filters()
+    {
+        const QList<QCheckList *> lists = m_window.findChildren<QCheckList *>();
+        if (lists.size() < 3)
+            return;
+        QCheckList *users = lists.at(1);
+        QStandardItemModel *model = users->standardModel();
+        for (int row = 0, ticked = 0; row < model->rowCount() && ticked < 2; ++row) {
+            QStandardItem *item = model->item(row);
+            if (item->isCheckable() && item->text().contains(QStringLiteral("User"))) {
+                item->setCheckState(Qt::Checked);
+                ++ticked;
+            }
+        }
+        users->showPopup();
+        m_camera.shootWithPopup(QStringLiteral("filter-users"), &m_window, users->view()->window());
+        users->hidePopup();
+        m_window.onSetFilter();
+        m_camera.shoot(QStringLiteral("filtered"), &m_window);
+        m_window.onResetFilter();
+    }
+
+    void save(const QString &fileName)
+    {
+        const QString path = QDir(m_work).filePath(fileName);
+        AuditFileDialog::setChooser([path](QWidget *, AuditFileDialog::Purpose) { return path; });
+        m_window.on_buttonSave_clicked();
+        AuditFileDialog::setChooser({});
+    }
+
+    void exportPdf()
+    {
+        menu(ui().buttonExport, QStringLiteral("export-menu"));
+        const QString path = QDir(m_work).filePath(QStringLiteral("events.pdf"));
+        AuditFileDialog::setChooser([path](QWidget *, AuditFileDialog::Purpose) { return path; });
+        Stagehand hand;
+        acceptMessages(hand, QStringLiteral("export"));
+        m_window.onExportPdf();
+        AuditFileDialog::setChooser({});
+    }
+
+    // The settings dialog, and from it the security codes and the update server.
+    void settings()
+    {
+        Stagehand hand;
+        hand.on<SettingsDialog>([this](SettingsDialog *dialog) {
+            m_camera.shoot(QStringLiteral("settings"), dialog);
+            dialog->findChild<QPushButton *>(QStringLiteral("buttonSecurityCodes"))->click();
+            dialog->findChild<QPushButton *>(QStringLiteral("buttonUpdateServer"))->click();
+            dialog->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+        });
+        hand.on<SecurityCodesDialog>([this](SecurityCodesDialog *dialog) {
+            m_camera.shoot(QStringLiteral("security-codes"), dialog);
+            dialog->reject();
+        });
+        hand.on<UpdateServerDialog>([this](UpdateServerDialog *dialog) {
+            m_camera.shoot(QStringLiteral("update-server"), dialog);
+            dialog->reject();
+        });
+        m_window.on_btnSettings_clicked();
+    }
+
+    void languages() { menu(ui().btnLanguage, QStringLiteral("language-menu")); }
+
+    void about()
+    {
+        Stagehand hand;
+        hand.on<AboutDialog>([this](AboutDialog *dialog) {
+            m_camera.shoot(QStringLiteral("about"), dialog);
+            dialog->reject();
+        });
+        m_window.on_buttonAbout_clicked();
+    }
+
+    MainWindow &m_window;
+    Camera m_camera;
+    QString m_work;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QTextStream err(stderr);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 3) {
+        err << "usage: halvex-screenshots OUTPUT WORK\n";
+        return 2;
+    }
+    QDir().mkpath(arguments.at(1));
+    QDir().mkpath(arguments.at(2));
+
+    MainWindow window;
+    window.move(0, 0);
+    window.show();
+    QApplication::processEvents();
+
+    Tour tour(window, arguments.at(1), arguments.at(2));
+    tour.run();
+
+    QTextStream out(stdout);
+    for (const QString &file : tour.camera().saved())
+        out << file << '\n';
+    for (const QString &name : tour.camera().failed())
+        err << "not shot: " << name << '\n';
+    return tour.camera().failed().isEmpty() ? 0 : 1;
+}
