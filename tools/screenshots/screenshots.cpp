@@ -26,6 +26,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -52,9 +53,9 @@ public:
     {
         start();
         downloadMenu();
-        download(kKeypad, QStringLiteral("keypad"));
+        download(kKeypad, QStringLiteral("keypad"), true);
         save(QStringLiteral("keypad.aud"));
-        download(1, QStringLiteral("lock"));
+        download(1, QStringLiteral("lock"), false);
         information();
         filters();
         save(QStringLiteral("lock.aud"));
@@ -91,8 +92,9 @@ private:
 
     void downloadMenu() { menu(ui().btnDownlad, QStringLiteral("download-menu")); }
 
-    // An Ostrel download of every event of target, with its selection and progress on the way.
-    void download(int target, const QString &name)
+    // An Ostrel download of every event of target, with its selection on the way, and with its
+    // progress and closing message when stepByStep.
+    void download(int target, const QString &name, bool stepByStep)
     {
         Stagehand hand;
         hand.on<SelectLockDialog>([this, target, name](SelectLockDialog *dialog) {
@@ -103,28 +105,31 @@ private:
             m_camera.shoot(name + QStringLiteral("-select"), dialog);
             dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
         });
-        hand.on<DownloadAuditDialog>(
-            [this, name](DownloadAuditDialog *dialog) { m_camera.shoot(name + QStringLiteral("-progress"), dialog); },
-            [](DownloadAuditDialog *dialog) {
-                const auto *bar = dialog->findChild<QProgressBar *>();
-                // A lock's bar runs to the family's largest audit, so the demo's 2,000 events
-                // fill some 13 % of it: a picture at 8 % shows the bar moving for both.
-                return bar && bar->maximum() > 0 && bar->value() >= 8;
-            });
-        acceptMessages(hand, name);
+        if (stepByStep) {
+            hand.on<DownloadAuditDialog>(
+                [this, name](DownloadAuditDialog *dialog) {
+                    m_camera.shoot(name + QStringLiteral("-progress"), dialog);
+                },
+                [](DownloadAuditDialog *dialog) {
+                    const auto *bar = dialog->findChild<QProgressBar *>();
+                    return bar && bar->maximum() > 0 && bar->value() >= 30;
+                });
+        }
+        acceptMessages(hand, stepByStep ? name : QString());
         m_window.onOstrAuditDl();
         // A download quicker than the camera leaves no picture of its progress.
-        if (!m_camera.has(name + QStringLiteral("-progress")))
+        if (stepByStep && !m_camera.has(name + QStringLiteral("-progress")))
             m_camera.miss(name + QStringLiteral("-progress"));
         m_window.ui->tabWidget->setCurrentIndex(0);
         m_camera.shoot(name + QStringLiteral("-audit"), &m_window);
     }
 
-    // Message boxes are shot, then closed with their default button.
+    // Message boxes are shot as NAME-message (unless name is empty), then closed with OK.
     void acceptMessages(Stagehand &hand, const QString &name)
     {
         hand.on<QMessageBox>([this, name](QMessageBox *box) {
-            m_camera.shoot(name + QStringLiteral("-message"), box);
+            if (!name.isEmpty())
+                m_camera.shoot(name + QStringLiteral("-message"), box);
             box->accept();
         });
     }
@@ -173,9 +178,12 @@ private:
         const QString path = QDir(m_work).filePath(QStringLiteral("events.pdf"));
         AuditFileDialog::setChooser([path](QWidget *, AuditFileDialog::Purpose) { return path; });
         Stagehand hand;
-        acceptMessages(hand, QStringLiteral("export"));
+        acceptMessages(hand, QString());
         m_window.onExportPdf();
         AuditFileDialog::setChooser({});
+        // scripts/screenshots renders the report's first page.
+        if (!QFileInfo::exists(path))
+            m_camera.miss(QStringLiteral("export-pdf"));
     }
 
     // The settings dialog, and from it the security codes and the update server.
