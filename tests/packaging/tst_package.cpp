@@ -171,6 +171,13 @@ void TestPackage::controlFieldsDescribeIt()
     const QStringList description = field(QStringLiteral("Description")).split(QLatin1Char('\n'));
     QCOMPARE(description.first(), QStringLiteral("audit tool for Pavora, Kelvra and Ostrel safe locks"));
     QVERIFY(description.size() > 5);
+    // The extended description: wrapped text (one blank, no verbatim lines of two), paragraphs
+    // parted by " .", and not the summary again.
+    QCOMPARE(description.at(1).trimmed().left(21), QStringLiteral("Quorvane Halvex Audit"));
+    QVERIFY(description.contains(QStringLiteral(" .")));
+    for (const QString &line : description.mid(1))
+        QVERIFY2(line == QLatin1String(" .") || QRegularExpression(QStringLiteral("^ \\S")).match(line).hasMatch(),
+                 qPrintable(line));
 
     // Worked out by dpkg-shlibdeps from what the programs link.
     const QString depends = field(QStringLiteral("Depends"));
