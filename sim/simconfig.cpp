@@ -198,6 +198,7 @@ void readKeypad(Reader &r, const QJsonObject &o, SimInstallation &installation, 
         keypad.setIdentifySupported(o.value(QLatin1String("identifySupported")).toBool());
     if (o.contains(QLatin1String("plainRead")))
         keypad.setPlainReadSupported(o.value(QLatin1String("plainRead")).toBool());
+    keypad.setWrapKeyRequestRequired(o.value(QLatin1String("wrapKeyFirst")).toBool(false));
 }
 
 void readLock(Reader &r, const QJsonObject &o, SimInstallation &installation)
@@ -227,6 +228,7 @@ void readLock(Reader &r, const QJsonObject &o, SimInstallation &installation)
         lock.setIdentifySupported(o.value(QLatin1String("identifySupported")).toBool());
     if (o.contains(QLatin1String("statusCharacters")))
         lock.identity().statusCharacters = o.value(QLatin1String("statusCharacters")).toString().toLatin1();
+    lock.setInfoReplyLength(r.number(o, "infoLength", 0, 0, SimLock::kInfoReplySize - 1));
 }
 
 void readKey(Reader &r, const QJsonObject &o, SimInstallation &installation)

@@ -54,6 +54,8 @@ QByteArray SimKeypad::readArea(quint16 area, int offset, int count, bool *ok) co
 
 QByteArray SimKeypad::secureRead(const QByteArray &frame, quint8 seed)
 {
+    if (m_wrapKeyRequestRequired && !m_wrapKeyHandedOut)
+        return errorReply(ErrorAccessDenied);
     const QByteArray fields = unwrapBytes(m_wrapKey, frame.mid(kSecureFieldsStart, kSecureFieldsSize));
     const QByteArray expected = seed == kFamilyOstrel ? m_codeOstrel : m_codeOthers;
     if (expected.size() != kIdCodeSize || fields.mid(1, kIdCodeSize) != expected)
@@ -77,11 +79,15 @@ QByteArray SimKeypad::handle(const QByteArray &frame, quint8 seed)
     case BusIdentify:
         return lengthIs(kIdentifyFrame) ? identifyReply() : errorReply(ErrorBadArgument);
     case BusReadWrapKey:
-        return lengthIs(kIdentifyFrame) ? echoReply(BusReadWrapKey, m_wrapKey) : errorReply(ErrorBadArgument);
+        if (!lengthIs(kIdentifyFrame))
+            return errorReply(ErrorBadArgument);
+        m_wrapKeyHandedOut = true;
+        return echoReply(BusReadWrapKey, m_wrapKey);
     case BusEndKeypadRead:
         if (!lengthIs(kIdentifyFrame))
             return errorReply(ErrorBadArgument);
         ++m_endReads;
+        m_wrapKeyHandedOut = false;
         return echoReply(BusEndKeypadRead);
     case BusReadMemory: {
         if (!plainReadSupported())

@@ -26,6 +26,10 @@ public:
 
     void setWrapKey(const QByteArray &key) { m_wrapKey = key; }
     QByteArray wrapKey() const { return m_wrapKey; }
+    // A strict keypad refuses secure reads until it has handed out its wrap key, and again after
+    // each end of read; by default it takes them with the key it holds at any time.
+    void setWrapKeyRequestRequired(bool required) { m_wrapKeyRequestRequired = required; }
+    bool wrapKeyRequestRequired() const { return m_wrapKeyRequestRequired; }
     // The code a secure read must carry: the first for requests sealed with 0x15, the second for
     // the other families.
     void setIdentificationCodes(const QByteArray &ostrel, const QByteArray &others);
@@ -48,5 +52,7 @@ private:
     QByteArray m_codeOthers;
     bool m_plainRead = false;
     bool m_plainReadSet = false;
+    bool m_wrapKeyRequestRequired = false;
+    bool m_wrapKeyHandedOut = false;
     int m_endReads = 0;
 };

@@ -33,7 +33,7 @@ QByteArray SimLock::infoReply() const
     putText(r, kTimeDelayAt, twoDigits(m_identity.timeDelay), 2);
     putText(r, kOpenWindowAt, twoDigits(m_identity.openWindow), 2);
     r.replace(kStatusAt, kUserSlots, m_identity.statusCharacters.left(kUserSlots).leftJustified(kUserSlots, '0'));
-    return r;
+    return m_infoReplyLength > 0 ? r.left(m_infoReplyLength) : r;
 }
 
 QByteArray SimLock::handle(const QByteArray &frame, quint8 /*seed*/)

@@ -54,8 +54,10 @@ public:
     bool usersLogSupported() const { return m_usersLogSupported; }
     QVector<SimUserLogEntry> &usersLog() { return m_usersLog; }
 
-    // The information block reply without its CRC.
+    // The information block reply without its CRC. A lock may answer with a shorter block than
+    // the full one (an older model, or a block cut on the line): 0 restores the full length.
     QByteArray infoReply() const;
+    void setInfoReplyLength(int length) { m_infoReplyLength = length; }
 
     QByteArray handle(const QByteArray &frame, quint8 seed) override;
 
@@ -64,4 +66,5 @@ private:
     QVector<SimEventSet> m_sets{SimEventSet::Set6E7E, SimEventSet::Set6D7D, SimEventSet::Set2D8D};
     bool m_usersLogSupported = true;
     QVector<SimUserLogEntry> m_usersLog;
+    int m_infoReplyLength = 0;
 };

@@ -16,8 +16,11 @@ constexpr quint8 kOpeningFlag = 0x80;
 constexpr int kDstRecords = 31;
 constexpr int kDstRecordSize = 5;
 constexpr int kDstSize = kDstRecords * kDstRecordSize;
-constexpr int kPlainPeriodsSize = 1080;
+constexpr int kPlainPeriodRecordSize = 18;
+constexpr int kPlainPeriodsSize = 2 * kPeriodRecords * kPlainPeriodRecordSize;
 constexpr int kPlainDstSize = 157;
+constexpr quint8 kPlainClosingKind = 0x01;
+constexpr quint8 kPlainOpeningKind = 0x02;
 
 enum Area : quint16 {
     AreaTimeLock1 = 1,
@@ -71,6 +74,24 @@ QByteArray periodRecord(const QDateTime &start, const QDateTime &end, quint8 day
     return r;
 }
 
+// A period record as firmware 3 keeps it in area 0x110: 18 bytes with the kind, both dates
+// in full and reserved bytes; a layout of its own that the host does not decode.
+QByteArray plainPeriodRecord(const QDateTime &start, const QDateTime &end, quint8 kind)
+{
+    QByteArray r(kPlainPeriodRecordSize, '\0');
+    r[0] = char(kind);
+    int at = 1;
+    for (const QDateTime &moment : {start, end}) {
+        r[at++] = char(moment.date().year() - 2000);
+        r[at++] = char(moment.date().month());
+        r[at++] = char(moment.date().day());
+        r[at++] = char(moment.time().hour());
+        r[at++] = char(moment.time().minute());
+        r[at++] = char(moment.time().second());
+    }
+    return r;
+}
+
 QDateTime at(int year, int month, int day, int hour, int minute = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute));
@@ -85,8 +106,7 @@ QDate lastSunday(int year, int month)
 QByteArray dstTable(int firstYear)
 {
     QByteArray table(kDstSize, '\0');
-    const int years = 8;
-    for (int i = 0; i < years; ++i) {
+    for (int i = 0; i < kDstRecords; ++i) {
         const QDate start = lastSunday(firstYear + i, 3);
         const QDate end = lastSunday(firstYear + i, 10);
         const int at = i * kDstRecordSize;
@@ -116,7 +136,7 @@ void fillTimeLockAreas(SimKeypad &keypad, int firstDstYear)
     office.append({Saturday, 0, 9, 0, 12, 0});
     const QByteArray lock1 = weekly(office);
     const QByteArray lock2 = weekly({{Wednesday, 0, 6, 30, 7, 15}});
-    const QByteArray lock3 = weekly({});
+    const QByteArray lock3 = weekly({{Sunday, 3, 10, 0, 11, 45}});
 
     const int year = firstDstYear;
     const QByteArray closing = periodRecord(at(year, 12, 24, 18), at(year, 12, 27, 7), 0)
@@ -135,7 +155,9 @@ void fillTimeLockAreas(SimKeypad &keypad, int firstDstYear)
     keypad.setArea(AreaPooledOpening, QByteArray(kPeriodBlockSize, '\0'));
     keypad.setArea(AreaDst, dst);
     keypad.setArea(AreaPlainTimeLocks, lock1 + lock2 + lock3);
-    keypad.setArea(AreaPlainPeriods,
-                   padded(padded(closing, kPeriodBlockSize) + padded(opening, kPeriodBlockSize), kPlainPeriodsSize));
+    const QByteArray plainPeriods = plainPeriodRecord(at(year, 12, 24, 18), at(year, 12, 27, 7), kPlainClosingKind)
+        + plainPeriodRecord(at(year, 8, 10, 20), at(year, 8, 18, 6, 30), kPlainClosingKind)
+        + plainPeriodRecord(at(year, 4, 25, 8), at(year, 4, 25, 12), kPlainOpeningKind);
+    keypad.setArea(AreaPlainPeriods, padded(plainPeriods, kPlainPeriodsSize));
     keypad.setArea(AreaPlainDst, padded(dst, kPlainDstSize));
 }

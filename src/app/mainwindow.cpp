@@ -183,6 +183,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // A users log still being read lets go of the interface before the program ends.
+    waitForUsersLogWorker();
     settingsPath = settingsFilePathForWriting();
     QSettings settings(settingsPath, QSettings::IniFormat);
     settings.setValue(SettingsKey::MainWindowGeometry, saveGeometry());

@@ -34,6 +34,8 @@ namespace audit {
 struct DallasDataArea;
 }
 
+struct UsersLogChannel;
+
 // The one window of the application. It owns the audit document and everything shown of it; the
 // operations of each area (events, time locks, Dallas keys, files, devices, export, updates,
 // languages) live in their own mainwindow_<area>.cpp.
@@ -213,6 +215,13 @@ public:
 private:
     // The four audit download entries differ only in the model family they pass on.
     void downloadAudit(int family);
+
+    // The users log (mainwindow_userslog.cpp). Its dialog may close while its worker still
+    // talks to the interface; the next device command (and closing the window) waits for it.
+    std::shared_ptr<UsersLogChannel> usersLogWorker;
+    // True once no worker of a closed users-log dialog holds the interface; waits up to
+    // kInterfaceWaitMs for it, under the wait cursor.
+    bool waitForUsersLogWorker();
 
     // Updates (mainwindow_update.cpp).
 public:

@@ -6,6 +6,8 @@
 
 void MainWindow::enumerateInterfaces()
 {
+    // Asking the boxes for their version must not cut into a users log still being read.
+    waitForUsersLogWorker();
     ::enumerateInterfaces(interfaceList);
 }
 
@@ -26,6 +28,10 @@ void MainWindow::on_buttonRefresh_clicked()
 
 bool MainWindow::checkInterface()
 {
+    if (!waitForUsersLogWorker()) {
+        OperationMessages::critical(this, tr("The interface is still busy with the users log; try again"));
+        return false;
+    }
     on_buttonRefresh_clicked();
     if (interfaceList.empty()) {
         OperationMessages::critical(this, tr("Unable to find any USB interface"));
@@ -44,6 +50,4 @@ DeviceLink *MainWindow::selectedInterface()
 
 void MainWindow::onPavoAudit(int) {}
 void MainWindow::onKelvAudit() {}
-void MainWindow::onTimeLock() {}
-void MainWindow::onLogDl() {}
 void MainWindow::on_toolButton_2_clicked() {}

@@ -3,6 +3,8 @@
 
 #include "settingsfile.h"
 
+#include "acquire/core/securitycodelookup.h"
+#include "acquire/downloadtldialog.h"
 #include "audit/timelocktables.h"
 
 #include <QStringList>
@@ -104,4 +106,41 @@ void MainWindow::showTimeLocks()
         fillOpeningPeriods();
     }
     fillDstTable();
+}
+
+void MainWindow::onTimeLock()
+{
+    if (!checkInterface())
+        return;
+    // A key audit shown gives way to the keypad's configuration: ask before it may be dropped.
+    const bool keyAuditShown = !auditDocument.fromDevice;
+    if (keyAuditShown && !confirmDiscardUnsaved())
+        return;
+    const DeviceLink *link = selectedInterface();
+    if (!link)
+        return;
+
+    // Read on this thread, because the credential store answers through this thread's event loop.
+    SecurityCodeLookup codes = lookUpSecurityCodes();
+    DownloadTlDialog dialog(this, *link, codes.codes, codes.problem);
+    codes.wipe();
+    prepareDialog(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    // Only a finished download changes anything: the whole configuration of this keypad, with
+    // empty parts where it keeps none, replaces the one shown.
+    const audit::TimeLockConfiguration &configuration = dialog.result().configuration;
+    if (keyAuditShown) {
+        std::unique_ptr<AuditDocument> fresh = freshDocument();
+        fresh->fromDevice = true;
+        configuration.storeIn(*fresh);
+        replaceAudit(std::move(*fresh));
+        fillEventTable();
+    } else {
+        configuration.storeIn(auditDocument);
+    }
+    showTimeLocks();
+    // Save writes the configuration with the audit, so it is a change to keep or to be asked about.
+    setWindowModified(true);
 }

@@ -1,7 +1,6 @@
 #include "audit/auditdocument.h"
 
 namespace {
-constexpr quint8 kEmptyTimeLockByte = 0xFF;
 constexpr int kFirstPositionsInShareOfFour = 88; // positions below share bytes four by four
 constexpr int kLastPositionsBitOffset = 6;
 }

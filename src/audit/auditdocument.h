@@ -21,6 +21,8 @@ public:
     static constexpr int kDeviceAuditSize = 130000;
     static constexpr int kDeviceInfoSize = 256;
     static constexpr int kUsersLogSize = 1024;
+    // A weekly time-lock period whose first byte is this is empty; a cleared block holds only it.
+    static constexpr quint8 kEmptyTimeLockByte = 0xFF;
 
     // User status codes are two bits kept at their own bit offset inside the user's byte.
     static constexpr quint8 kUserStatusNone = 3;

@@ -68,6 +68,20 @@ bool ownsOption(const CliCommand &command, const QCommandLineOption &option)
     return false;
 }
 
+// Commands may share an option (--interface, --target): the parser takes each name once.
+void addCommandOptions(QCommandLineParser &parser)
+{
+    QStringList names;
+    for (const CliCommand &command : CliCommands::all()) {
+        for (const QCommandLineOption &option : command.options) {
+            if (names.contains(option.names().first()))
+                continue;
+            names << option.names();
+            parser.addOption(option);
+        }
+    }
+}
+
 bool parseFormat(const QString &text, int &value)
 {
     bool ok = false;
@@ -97,8 +111,7 @@ const CliCommand *commandOfArguments(int argc, char *argv[], const QList<QComman
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     parser.addOptions(options);
-    for (const CliCommand &command : CliCommands::all())
-        parser.addOptions(command.options);
+    addCommandOptions(parser);
     if (!parser.parse(arguments) || parser.positionalArguments().isEmpty())
         return nullptr;
     return CliCommands::find(parser.positionalArguments().first());
@@ -135,8 +148,7 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.addOptions(sharedOptions);
-    for (const CliCommand &command : CliCommands::all())
-        parser.addOptions(command.options);
+    addCommandOptions(parser);
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(err, parser.errorText());
 

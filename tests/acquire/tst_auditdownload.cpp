@@ -1,7 +1,7 @@
+#include "operationfixture.h"
 #include "simulatedsite.h"
 
 #include "acquire/core/auditdownload.h"
-#include "acquire/core/operationreport.h"
 #include "audit/auditdocument.h"
 #include "link/deviceaccess.h"
 #include "link/fakeserialports.h"
@@ -18,29 +18,6 @@ Q_DECLARE_METATYPE(SimTransport)
 namespace {
 
 constexpr quint8 kKeypad = 0x7E;
-
-// Everything a download reported, in order.
-class RecordingReport : public OperationReport
-{
-public:
-    QStringList critical;
-    QStringList information;
-    QStringList texts;
-    QVector<int> progress;
-    // Called after each progress value; lets a test press Cancel at a chosen moment.
-    std::function<void(int reports)> onProgress;
-
-    void setProgress(bool) override {}
-    void updateProgress(int percent) override
-    {
-        progress << percent;
-        if (onProgress)
-            onProgress(progress.size());
-    }
-    void setText(const QString &message, bool) override { texts << message; }
-    void errorCritical(const QString &message) override { critical << message; }
-    void errorInformation(const QString &message) override { information << message; }
-};
 
 struct Run
 {
@@ -59,10 +36,7 @@ void download(Run &run, quint8 target, int count, int family, const SecurityCode
               std::atomic<bool> *stop = nullptr, const std::function<void(AuditDownload &)> &beforeRun = {})
 {
     DeviceLinkList links;
-    // The serial probe gives the box 40 ms to answer; on a loaded machine the simulator's thread
-    // may miss that once.
-    for (int attempt = 0; attempt < 3 && links.empty(); ++attempt)
-        enumerateInterfaces(links);
+    enumerateSimulatedInterfaces(links);
     QCOMPARE(int(links.size()), 1);
     std::atomic<bool> noStop{false};
     AuditDownload download(&links.front(), target, count, family, codes, stop ? stop : &noStop, &run.report);
@@ -75,8 +49,7 @@ void download(Run &run, quint8 target, int count, int family, const SecurityCode
     run.eventsRead = download.eventsRead();
     run.secure = download.usedSecureRead();
     run.speed = download.linkSpeed();
-    QVERIFY(!links.front().usbHandle);
-    QVERIFY(!links.front().serialPort || !links.front().serialPort->isOpen());
+    QVERIFY(linkClosed(links.front()));
 }
 
 QByteArray auditBytes(const Run &run, int events)

@@ -1,16 +1,10 @@
+#include "simulatedcli.h"
+
 #include "audit/auditdocument.h"
 #include "audit/auditfile.h"
-#include "sim/simbuilder.h"
 #include "sim/simevents.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -19,12 +13,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString err;
-};
 
 // The installation the drop-in bridge library plays: an Ostrel keypad of firmware 3 and an Ostrel
 // lock 1, or a Pavora keypad whose identification is only read through the wrapping.
@@ -77,88 +65,33 @@ private slots:
     void codesFileMustBeAPlainFileOfItsOwn();
 
 private:
-    void useInstallation(const QJsonObject &description);
+    void useInstallation(const QJsonObject &description) { QVERIFY(m_cli.useInstallation(description)); }
     QString writeCodesFile(QFile::Permissions permissions, const QString &name = QString(),
-                           const QByteArray &access = SimSecrets().accessCode);
-    QString configCodesFile() const;
-    Run run(const QStringList &arguments);
+                           const QByteArray &access = SimSecrets().accessCode)
+    {
+        return m_cli.writeCodesFile(permissions, name, access);
+    }
+    QString configCodesFile() const { return m_cli.configCodesFile(); }
+    CliRun run(const QStringList &arguments) { return m_cli.run(QStringList{"download"} + arguments); }
     // Starts a download and waits until its messages contain text; err receives them so far.
-    void startUntil(QProcess &process, const QStringList &arguments, const QString &text, QString *err);
+    void startUntil(QProcess &process, const QStringList &arguments, const QString &text, QString *err)
+    {
+        m_cli.startUntil(process, QStringList{"download"} + arguments, text, err);
+    }
 
-    QTemporaryDir m_dir;
-    QString m_config;
-    QProcessEnvironment m_environment;
+    SimulatedCli m_cli;
 };
 
 void TestCliDownload::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    m_config = m_dir.filePath("installation.json");
-    m_environment = QProcessEnvironment::systemEnvironment();
-    m_environment.insert("LD_LIBRARY_PATH", QFileInfo(QStringLiteral(HALVEX_SIM_DROPIN_PATH)).absolutePath());
-    m_environment.insert("HALVEX_SIM_CONFIG", m_config);
-    // No credential store to reach: the codes come from the file given, or not at all.
-    m_environment.remove("DBUS_SESSION_BUS_ADDRESS");
-    m_environment.remove("DISPLAY");
-    // The configuration folder, where the window keeps a codes file when there is no store.
-    m_environment.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
-}
-
-QString TestCliDownload::configCodesFile() const
-{
-    return m_dir.filePath("config/Quorvane/HalvexAudit/securitycodes");
-}
-
-void TestCliDownload::useInstallation(const QJsonObject &description)
-{
-    QFile file(m_config);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QJsonDocument(description).toJson());
-}
-
-QString TestCliDownload::writeCodesFile(QFile::Permissions permissions, const QString &fileName,
-                                       const QByteArray &access)
-{
-    const SimSecrets secrets;
-    const QString name = fileName.isEmpty() ? m_dir.filePath("codes") : fileName;
-    QFile::remove(name);
-    QDir().mkpath(QFileInfo(name).absolutePath());
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write("# interface and keypad codes\naccess=" + access.toHex() + "\nostrel="
-               + secrets.ostrelCode.toHex() + "\nother=" + secrets.otherCode.toHex() + "\n");
-    file.close();
-    file.setPermissions(permissions);
-    return name;
-}
-
-Run TestCliDownload::run(const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessEnvironment(m_environment);
-    process.start(QStringLiteral(HALVEX_CLI_PATH), QStringList{"download"} + arguments);
-    Run result;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
-
-void TestCliDownload::startUntil(QProcess &process, const QStringList &arguments, const QString &text, QString *err)
-{
-    process.setProcessEnvironment(m_environment);
-    process.start(QStringLiteral(HALVEX_CLI_PATH), QStringList{"download"} + arguments);
-    QVERIFY(process.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT((*err += QString::fromUtf8(process.readAllStandardError())).contains(text), 30000);
+    QVERIFY(m_cli.isValid());
 }
 
 void TestCliDownload::lockAuditIsWrittenAsTheWindowSavesIt()
 {
     useInstallation(installation(40, 10));
-    const QString out = m_dir.filePath("lock.aud");
-    const Run result = run({"--family", "ostrel", "--target", "1", out});
+    const QString out = m_cli.filePath("lock.aud");
+    const CliRun result = run({"--family", "ostrel", "--target", "1", out});
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.err.contains("Done"), qPrintable(result.err));
     auto document = std::make_unique<AuditDocument>();
@@ -176,8 +109,8 @@ void TestCliDownload::keypadAuditWithCodesFile()
 {
     useInstallation(installation(0, 12, QStringLiteral("0xE1")));
     const QString codes = writeCodesFile(QFile::ReadOwner | QFile::WriteOwner);
-    const QString out = m_dir.filePath("keypad.aud");
-    const Run result = run({"--family", "pavora", "--target", "keypad", "--codes-file", codes, out});
+    const QString out = m_cli.filePath("keypad.aud");
+    const CliRun result = run({"--family", "pavora", "--target", "keypad", "--codes-file", codes, out});
     QCOMPARE(result.exitCode, 0);
     auto document = std::make_unique<AuditDocument>();
     const AuditFile::ReadResult file = AuditFile::readFile(out, *document);
@@ -196,8 +129,8 @@ void TestCliDownload::codesFileOthersMayReadIsRefused()
 {
     useInstallation(installation(0, 12, QStringLiteral("0xE1")));
     const QString codes = writeCodesFile(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    const QString out = m_dir.filePath("refused.aud");
-    const Run result = run({"--family", "pavora", "--target", "keypad", "--codes-file", codes, out});
+    const QString out = m_cli.filePath("refused.aud");
+    const CliRun result = run({"--family", "pavora", "--target", "keypad", "--codes-file", codes, out});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains("refused"), qPrintable(result.err));
     QVERIFY(!QFile::exists(out));
@@ -206,8 +139,8 @@ void TestCliDownload::codesFileOthersMayReadIsRefused()
 void TestCliDownload::missingCodesEndTheSecureRead()
 {
     useInstallation(installation(0, 12, QStringLiteral("0xE1")));
-    const QString out = m_dir.filePath("nocodes.aud");
-    const Run result = run({"--family", "pavora", "--target", "keypad", out});
+    const QString out = m_cli.filePath("nocodes.aud");
+    const CliRun result = run({"--family", "pavora", "--target", "keypad", out});
     QCOMPARE(result.exitCode, 1);
     // This machine has no credential store: that is what the technician is told, and where else the
     // codes may come from.
@@ -223,8 +156,8 @@ void TestCliDownload::failureWritesNothing()
     // The lock's information block is lost twice: no answer from the lock.
     description.insert("faults", QJsonArray{QJsonObject{{"kind", "dropReply"}, {"target", 1}, {"nth", 2}, {"count", 2}}});
     useInstallation(description);
-    const QString out = m_dir.filePath("failed.aud");
-    const Run result = run({"--family", "ostrel", "--target", "1", out});
+    const QString out = m_cli.filePath("failed.aud");
+    const CliRun result = run({"--family", "ostrel", "--target", "1", out});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains("No answer from lock"), qPrintable(result.err));
     QVERIFY(!result.err.contains("Done"));
@@ -234,8 +167,8 @@ void TestCliDownload::failureWritesNothing()
 void TestCliDownload::countLimitsTheEvents()
 {
     useInstallation(installation(40, 10));
-    const QString out = m_dir.filePath("three.aud");
-    const Run result = run({"--family", "ostrel", "--target", "1", "--count", "3", out});
+    const QString out = m_cli.filePath("three.aud");
+    const CliRun result = run({"--family", "ostrel", "--target", "1", "--count", "3", out});
     QCOMPARE(result.exitCode, 0);
     auto document = std::make_unique<AuditDocument>();
     QVERIFY(AuditFile::readFile(out, *document).valid);
@@ -259,7 +192,7 @@ void TestCliDownload::wrongOptions()
 {
     QFETCH(QStringList, arguments);
     useInstallation(installation(4, 4));
-    const Run result = run(arguments);
+    const CliRun result = run(arguments);
     QCOMPARE(result.exitCode, 2);
     QVERIFY(!QFile::exists("x.aud"));
 }
@@ -268,7 +201,7 @@ void TestCliDownload::interruptCancels()
 {
     // At the speed of the line, 2,000 events take well over a minute.
     useInstallation(installation(2000, 10, QStringLiteral("0x15"), 1.0));
-    const QString out = m_dir.filePath("interrupted.aud");
+    const QString out = m_cli.filePath("interrupted.aud");
     QProcess process;
     QString err;
     startUntil(process, {"--family", "ostrel", "--target", "1", out}, "Downloading audit... 1%", &err);
@@ -288,7 +221,7 @@ void TestCliDownload::secondInterruptEndsAtOnce()
     QJsonObject description = installation(40, 10);
     description.insert("faults", QJsonArray{QJsonObject{{"kind", "dropReply"}, {"target", 1}, {"nth", 3}, {"count", 100}}});
     useInstallation(description);
-    const QString out = m_dir.filePath("twice.aud");
+    const QString out = m_cli.filePath("twice.aud");
     QProcess process;
     QString err;
     // 4 of 15 steps: the first event is being asked for.
@@ -322,7 +255,7 @@ void TestCliDownload::outputIsCheckedBeforeTheDevice()
     description.remove("keypad");
     description.remove("locks");
     useInstallation(description);
-    const Run result = run({"--family", "ostrel", "--target", "1", m_dir.filePath(output)});
+    const CliRun result = run({"--family", "ostrel", "--target", "1", m_cli.filePath(output)});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains("Unable to save file") && result.err.contains(reason), qPrintable(result.err));
     QVERIFY(!result.err.contains("Downloading"));
@@ -334,7 +267,7 @@ void TestCliDownload::outputIsCheckedBeforeTheDevice()
 void TestCliDownload::doneOnlyOnceTheFileIsWritten()
 {
     useInstallation(installation(200, 10, QStringLiteral("0x15"), 1.0));
-    const QString folder = m_dir.filePath("vanishing");
+    const QString folder = m_cli.filePath("vanishing");
     QVERIFY(QDir().mkpath(folder));
     const QString out = folder + "/late.aud";
     QProcess process;
@@ -355,8 +288,8 @@ void TestCliDownload::codesFileOfTheConfigurationFolder()
 {
     useInstallation(installation(0, 6, QStringLiteral("0xE1")));
     QVERIFY(!writeCodesFile(QFile::ReadOwner | QFile::WriteOwner, configCodesFile()).isEmpty());
-    const QString out = m_dir.filePath("config-codes.aud");
-    const Run result = run({"--family", "pavora", "--target", "keypad", out});
+    const QString out = m_cli.filePath("config-codes.aud");
+    const CliRun result = run({"--family", "pavora", "--target", "keypad", out});
     QFile::remove(configCodesFile());
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.err.contains("Done"), qPrintable(result.err));
@@ -369,11 +302,11 @@ void TestCliDownload::namedCodesFileComesFirst()
     QVERIFY(!writeCodesFile(QFile::ReadOwner | QFile::WriteOwner, configCodesFile(), QByteArray::fromHex("00000000"))
                  .isEmpty());
     const QString named = writeCodesFile(QFile::ReadOwner | QFile::WriteOwner);
-    const QString out = m_dir.filePath("named-codes.aud");
-    Run result = run({"--family", "pavora", "--target", "keypad", "--codes-file", named, out});
+    const QString out = m_cli.filePath("named-codes.aud");
+    CliRun result = run({"--family", "pavora", "--target", "keypad", "--codes-file", named, out});
     QCOMPARE(result.exitCode, 0);
     // Without the named file, the wrong codes of the configuration folder are refused by the box.
-    result = run({"--family", "pavora", "--target", "keypad", m_dir.filePath("wrong-codes.aud")});
+    result = run({"--family", "pavora", "--target", "keypad", m_cli.filePath("wrong-codes.aud")});
     QFile::remove(configCodesFile());
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains("No answer from keypad"), qPrintable(result.err));
@@ -399,7 +332,7 @@ void TestCliDownload::codesFileMustBeAPlainFileOfItsOwn()
     QFETCH(QString, reason);
     useInstallation(installation(0, 6, QStringLiteral("0xE1")));
     const QString good = writeCodesFile(QFile::ReadOwner | QFile::WriteOwner);
-    const QString name = m_dir.filePath("refused-codes");
+    const QString name = m_cli.filePath("refused-codes");
     QFile::remove(name);
     QDir(name).removeRecursively();
     if (kind == "link") {
@@ -420,8 +353,8 @@ void TestCliDownload::codesFileMustBeAPlainFileOfItsOwn()
         QVERIFY(QFile::copy(good, name));
         QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner | QFile::WriteGroup));
     }
-    const Run result = run({"--family", "pavora", "--target", "keypad", "--codes-file", name,
-                            m_dir.filePath("refused.aud")});
+    const CliRun result = run({"--family", "pavora", "--target", "keypad", "--codes-file", name,
+                            m_cli.filePath("refused.aud")});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains(reason), qPrintable(result.err));
     QVERIFY(!result.err.contains("Downloading"));

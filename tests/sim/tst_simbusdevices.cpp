@@ -247,6 +247,30 @@ private slots:
         QCOMPARE(m_keypad->endReadCount(), 1);
     }
 
+    void strictKeypadWantsItsWrapKeyHandedOutFirst()
+    {
+        m_keypad->setWrapKeyRequestRequired(true);
+        const QByteArray request = QByteArray(1, 9) + m_secrets.ostrelCode + QByteArray::fromHex("060032");
+        const QByteArray read = QByteArray(1, char(BusSecureReadMemory)) + wrapBytes(m_keypad->wrapKey(), request);
+        QCOMPARE(int(quint8(ask(kKeypadAddress, read).at(2))), int(ErrorAccessDenied));
+        ask(kKeypadAddress, QByteArray(1, char(BusReadWrapKey)));
+        QCOMPARE(int(quint8(ask(kKeypadAddress, read).at(2))), int(BusSecureReadMemory));
+        QCOMPARE(int(quint8(ask(kKeypadAddress, read).at(2))), int(BusSecureReadMemory));
+        // The end of a read takes the key back.
+        ask(kKeypadAddress, QByteArray(1, char(BusEndKeypadRead)), kEndReadCrcSeed);
+        QCOMPARE(int(quint8(ask(kKeypadAddress, read).at(2))), int(ErrorAccessDenied));
+    }
+
+    void lockInfoCutShort()
+    {
+        m_lock->setInfoReplyLength(100);
+        const QByteArray reply = ask(1, QByteArray(1, char(BusReadLockInfo)));
+        QCOMPARE(reply.size(), 100 + 1);
+        QCOMPARE(reply.mid(8, 9), QByteArray("123456789"));
+        m_lock->setInfoReplyLength(0);
+        QCOMPARE(ask(1, QByteArray(1, char(BusReadLockInfo))).size(), 160);
+    }
+
     void lockInfoHasTheIdentificationAtItsPositions()
     {
         const QByteArray reply = ask(1, QByteArray(1, char(BusReadLockInfo)));

@@ -169,10 +169,11 @@ private slots:
             "timing": {"timeScale": 0, "latencyMs": 3},
             "interface": {"firmware": "2.11", "product": "Bench box", "accessCode": "01020304",
                           "identificationCodes": ["aabbcc", "ddeeff"]},
-            "keypad": {"family": "0xE1", "alsoAnswers": ["0x6D"], "firmware": "3.02", "events": 12},
+            "keypad": {"family": "0xE1", "alsoAnswers": ["0x6D"], "firmware": "3.02", "events": 12,
+                       "wrapKeyFirst": true},
             "locks": [
                 {"address": 3, "family": "0xF5", "events": 7, "eventSets": ["2D"], "usersLog": false,
-                 "serial": "987654321", "timeDelay": 30, "speeds": [2400]}
+                 "serial": "987654321", "timeDelay": 30, "speeds": [2400], "infoLength": 40}
             ],
             "key": {"family": "0x01", "content": "blank"},
             "faults": [{"kind": "dropReply", "nth": 2, "target": "keypad"},
@@ -198,6 +199,9 @@ private slots:
         QVERIFY(!lock->usersLogSupported());
         QCOMPARE(lock->speeds(), QVector<quint32>{2400});
         QCOMPARE(lock->infoReply().mid(8, 9), QByteArray("987654321"));
+        QCOMPARE(lock->infoReply().size(), 40);
+        QVERIFY(keypad->wrapKeyRequestRequired());
+        QVERIFY(!installationFromJson(R"({"keypad": {}})", &error)->keypad()->wrapKeyRequestRequired());
         QCOMPARE(installation->key()->family(), quint8(0x01));
     }
 

@@ -1,0 +1,84 @@
+#include "userslogdialog.h"
+
+#include "operationmessages.h"
+#include "ui_userslogdialog.h"
+
+#include "audit/userslog.h"
+
+namespace {
+constexpr int kDeterminateMaximum = 100;
+}
+
+UsersLogDialog::UsersLogDialog(QWidget *parent, const DeviceLink &link, int lockNumber,
+                               const audit::DisplayOptions &display)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::UsersLogDialog>())
+    , m_messageParent(parent)
+    , m_display(display)
+{
+    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("Quorvane Halvex Audit"));
+
+    auto *worker = new UsersLogWorker(link, quint8(lockNumber), m_channel);
+    connect(worker, &UsersLogWorker::updateProgress, this, &UsersLogDialog::updateProgress);
+    connect(worker, &UsersLogWorker::setProgress, this, &UsersLogDialog::setProgress);
+    connect(worker, &UsersLogWorker::ErrorCritical, this, &UsersLogDialog::ErrorCritical);
+    connect(worker, &UsersLogWorker::ErrorInformation, this, &UsersLogDialog::ErrorInformation);
+    m_host.start(worker, this);
+}
+
+UsersLogDialog::~UsersLogDialog()
+{
+    // A worker still running stops at its next check; what it emits after this is dropped.
+    m_host.requestStop();
+}
+
+void UsersLogDialog::reject()
+{
+    m_host.requestStop();
+    QDialog::reject();
+}
+
+void UsersLogDialog::workerFinished()
+{
+    if (m_host.isDone())
+        fillTable();
+}
+
+void UsersLogDialog::updateProgress(int progress)
+{
+    ui->progressBar->setValue(progress);
+}
+
+void UsersLogDialog::setProgress(bool set)
+{
+    ui->progressBar->setMaximum(set ? kDeterminateMaximum : 0);
+}
+
+void UsersLogDialog::ErrorCritical(QString message)
+{
+    OperationMessages::critical(m_messageParent, message);
+}
+
+void UsersLogDialog::ErrorInformation(QString message)
+{
+    OperationMessages::information(m_messageParent, message);
+}
+
+void UsersLogDialog::on_btnExit_clicked()
+{
+    reject();
+}
+
+void UsersLogDialog::fillTable()
+{
+    QTableWidget *table = ui->tableWidget;
+    table->setRowCount(0);
+    for (const audit::UsersLogRow &row : audit::usersLogRows(m_channel->result.usersLog, m_display)) {
+        const int index = table->rowCount();
+        table->insertRow(index);
+        table->setItem(index, 0, new QTableWidgetItem(row.user));
+        table->setItem(index, 1, new QTableWidgetItem(row.installedBy));
+        table->setItem(index, 2, new QTableWidgetItem(row.date));
+    }
+}

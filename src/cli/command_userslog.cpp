@@ -1,0 +1,64 @@
+#include "clicommand.h"
+#include "csvwriter.h"
+#include "devicecommand.h"
+
+#include "acquire/core/userslogdownload.h"
+#include "audit/userslog.h"
+#include "link/lockbus.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+namespace {
+
+const QString kTargetOption = QStringLiteral("target");
+
+int runUsersLog(const QStringList &, CliContext &context)
+{
+    const QCommandLineParser &options = *context.parser;
+    bool isNumber = false;
+    const int lock = options.value(kTargetOption).toInt(&isNumber);
+    if (!isNumber || lock < kFirstLockAddress || lock > kLastLockAddress)
+        return usageError(context.err, QStringLiteral("--target must be a lock number 1 to 5"));
+    DeviceLinkList links;
+    DeviceLink *link = DeviceCommand::chooseInterface(links, options.value(DeviceCommand::interfaceOption()),
+                                                      context.err);
+    if (!link)
+        return kExitRejected;
+
+    DeviceCommand::TerminalReport report(context.err);
+    UsersLogDownload::Result result;
+    bool cancelled = false;
+    {
+        DeviceCommand::InterruptAsCancel interrupt;
+        UsersLogDownload download(link, quint8(lock), interrupt.stopFlag(), &report);
+        result = download.run();
+        cancelled = interrupt.cancelled();
+    }
+    if (!result.done) {
+        if (cancelled)
+            report.printLine(QStringLiteral("Cancelled"));
+        return kExitRejected;
+    }
+    audit::DisplayOptions display;
+    display.dateFormat = context.dateFormat;
+    display.hourFormat = context.hourFormat;
+    CsvWriter csv(context.out);
+    csv.writeRow({QStringLiteral("User"), QStringLiteral("Installed by"), QStringLiteral("Date")});
+    for (const audit::UsersLogRow &row : audit::usersLogRows(result.usersLog, display))
+        csv.writeRow({row.user, row.installedBy, row.date});
+    return kExitRead;
+}
+
+const CliCommandRegistration registration({
+    QStringLiteral("userslog"),
+    QStringLiteral("--target L [--interface I]"),
+    0,
+    QStringLiteral("downloads the users log of Ostrel lock L (1 to 5) through the interface box\n"
+                   "and writes it as User,Installed by,Date rows, as the users-log window shows\n"
+                   "it. I as for download. Progress and messages go to stderr; Ctrl-C cancels;\n"
+                   "nothing is written unless the whole log was read."),
+    runUsersLog,
+    {QCommandLineOption(kTargetOption, QString(), QStringLiteral("L")), DeviceCommand::interfaceOption()}});
+
+} // namespace
