@@ -18,6 +18,8 @@
 
 #include "acquire/downloadauditdialog.h"
 #include "acquire/selectlockdialog.h"
+#include "acquire/selectlockdialog2.h"
+#include "acquire/userslogdialog.h"
 #include "update/aboutdialog.h"
 #include "update/updateserverdialog.h"
 #include "view/auditfiledialog.h"
@@ -60,6 +62,8 @@ public:
         filters();
         save(QStringLiteral("lock.aud"));
         exportPdf();
+        timeLocks();
+        usersLog();
         settings();
         languages();
         about();
@@ -184,6 +188,38 @@ private:
         // scripts/screenshots renders the report's first page.
         if (!QFileInfo::exists(path))
             m_camera.miss(QStringLiteral("export-pdf"));
+    }
+
+    // The keypad's time-lock configuration, downloaded into the audit shown.
+    void timeLocks()
+    {
+        Stagehand hand;
+        acceptMessages(hand, QString());
+        m_window.onTimeLock();
+        ui().tabWidget->setCurrentIndex(2);
+        m_camera.shoot(QStringLiteral("time-locks"), &m_window);
+        ui().tabWidget->setCurrentIndex(0);
+    }
+
+    // The users log of lock 1: the choice of the lock, then the log once it is read.
+    void usersLog()
+    {
+        Stagehand hand;
+        hand.on<SelectLockDialog2>([this](SelectLockDialog2 *dialog) {
+            dialog->findChild<QRadioButton *>(QStringLiteral("radioButtonL1"))->setChecked(true);
+            m_camera.shoot(QStringLiteral("users-log-select"), dialog);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
+        });
+        hand.on<UsersLogDialog>(
+            [this](UsersLogDialog *dialog) {
+                m_camera.shoot(QStringLiteral("users-log"), dialog);
+                dialog->reject();
+            },
+            [](UsersLogDialog *dialog) { return dialog->isDone(); });
+        acceptMessages(hand, QString());
+        m_window.onLogDl();
+        if (!m_camera.has(QStringLiteral("users-log")))
+            m_camera.miss(QStringLiteral("users-log"));
     }
 
     // The settings dialog, and from it the security codes and the update server.
