@@ -3,10 +3,11 @@
 // exchanges: every byte at 10 bits, plus the quiet wait that ends each reply and the pause after
 // the wake-up byte. The devices answer without latency, so the difference is the host's own cost.
 
+#include "silentreport.h"
+
 #include "acquire/simulatedsite.h"
 
 #include "acquire/core/auditdownload.h"
-#include "acquire/core/operationreport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,17 +22,6 @@ constexpr double kBitsPerByte = 10;
 // The serial path's wait after the last reply byte before it takes the reply as complete.
 constexpr double kSerialReplyEndMs = 40;
 constexpr double kWakeUpPauseMs = 100;
-
-class SilentReport : public OperationReport
-{
-public:
-    void setProgress(bool) override {}
-    void updateProgress(int) override {}
-    void setText(const QString &, bool) override {}
-    void errorCritical(const QString &message) override { messages << message; }
-    void errorInformation(const QString &message) override { messages << message; }
-    QStringList messages;
-};
 
 struct BusCost
 {

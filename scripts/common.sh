@@ -4,6 +4,8 @@
 HALVEX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 HALVEX_BUILD=${HALVEX_BUILD:-$HALVEX_ROOT/build}
 HALVEX_JOBS=${HALVEX_JOBS:-$(nproc 2>/dev/null || echo 2)}
+HALVEX_FUZZ_BUILD=${HALVEX_FUZZ_BUILD:-$HALVEX_BUILD/fuzz}
+HALVEX_FUZZ_CORPUS=$HALVEX_ROOT/tests/fuzz/corpus
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -18,7 +20,7 @@ as_root() {
 as_invoking_user() {
     if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
         sudo -u "$SUDO_USER" -H \
-            --preserve-env=DISPLAY,XAUTHORITY,WAYLAND_DISPLAY,XDG_RUNTIME_DIR,QT_QPA_PLATFORM,HALVEX_BUILD,HALVEX_JOBS \
+            --preserve-env=DISPLAY,XAUTHORITY,WAYLAND_DISPLAY,XDG_RUNTIME_DIR,QT_QPA_PLATFORM,HALVEX_BUILD,HALVEX_JOBS,HALVEX_FUZZ_BUILD \
             "$@"
     else
         "$@"
@@ -51,4 +53,9 @@ configure_and_build() {
     shift
     as_invoking_user cmake -S "$HALVEX_ROOT" -B "$dir" "$@" >/dev/null
     as_invoking_user cmake --build "$dir" -j "$HALVEX_JOBS"
+}
+
+# The core and the libFuzzer targets of tests/fuzz, built with clang in $HALVEX_FUZZ_BUILD.
+build_fuzz_targets() {
+    configure_and_build "$HALVEX_FUZZ_BUILD" -DHALVEX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 }

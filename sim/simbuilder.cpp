@@ -17,6 +17,8 @@ constexpr int kInstalledUsers = 24;
 constexpr int kDemoKeyLockEvents = 600;
 constexpr int kDemoKeyKeypadEvents = 60;
 constexpr quint64 kDemoKeySerial = 0x0000A5C3112233;
+// Sets the events recorded since the last visit apart from the trail of the same seed.
+constexpr quint32 kNewEventsSeedMask = 0x5A5A0000;
 
 // Status characters of installed users, by kind of user.
 constexpr char kStatusCharacters[] = "4567CDEF";
@@ -40,6 +42,11 @@ QDateTime simNewestEvent()
     return QDateTime(QDate(2025, 6, 12), QTime(17, 42, 5), Qt::UTC);
 }
 
+quint32 newEventsSeed(quint32 seed)
+{
+    return seed ^ kNewEventsSeedMask;
+}
+
 SimKeypad &addKeypad(SimInstallation &installation, const SimKeypadSetup &setup, const SimSecrets &secrets)
 {
     SimKeypad &keypad = installation.addKeypad(setup.family);
@@ -55,6 +62,9 @@ SimKeypad &addKeypad(SimInstallation &installation, const SimKeypadSetup &setup,
     keypad.setIdentificationCodes(secrets.ostrelCode, secrets.otherCode);
     keypad.events().setRecords(
         deviceEventRecords(generateEvents(setup.events, simNewestEvent(), setup.seed, SimEventSource::Keypad)));
+    keypad.events().setCapacity(setup.capacity);
+    if (setup.newEvents > 0)
+        installation.recordEvents(kKeypadAddress, setup.newEvents, newEventsSeed(setup.seed));
     if (setup.timeLocks)
         fillTimeLockAreas(keypad, kFirstDstYear);
     return keypad;
@@ -71,6 +81,9 @@ SimLock &addLock(SimInstallation &installation, const SimLockSetup &setup)
     lock.setUsersLogSupported(setup.usersLog);
     lock.events().setRecords(
         deviceEventRecords(generateEvents(setup.events, simNewestEvent(), setup.seed, SimEventSource::Lock)));
+    lock.events().setCapacity(setup.capacity);
+    if (setup.newEvents > 0)
+        installation.recordEvents(setup.address, setup.newEvents, newEventsSeed(setup.seed));
     if (setup.usersLog)
         fillUsersLog(lock, setup.seed);
     return lock;

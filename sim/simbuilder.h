@@ -30,6 +30,8 @@ struct SimKeypadSetup
     QByteArray wrapKey = QByteArray::fromHex("3a71c20e");
     bool timeLocks = true;
     QVector<quint32> speeds{2400, 9600};
+    int capacity = 0;                 // the most events kept, oldest dropped; 0: no limit
+    int newEvents = 0;                // recorded on top of the trail, as between two visits
 };
 
 struct SimLockSetup
@@ -45,6 +47,8 @@ struct SimLockSetup
     QVector<SimEventSet> eventSets{SimEventSet::Set6E7E, SimEventSet::Set6D7D, SimEventSet::Set2D8D};
     bool usersLog = true;
     QVector<quint32> speeds{2400, 9600};
+    int capacity = 0;                 // the most events kept, oldest dropped; 0: no limit
+    int newEvents = 0;                // recorded on top of the trail, as between two visits
 };
 
 // The name a keypad of the family shows in its identification.
@@ -52,6 +56,9 @@ QString familyName(quint8 family);
 
 // Where generated trails end: a fixed moment, so that contents are the same on every run.
 QDateTime simNewestEvent();
+
+// The seed of the events a device set up with newEvents records on top of the trail of seed.
+quint32 newEventsSeed(quint32 seed);
 
 SimKeypad &addKeypad(SimInstallation &installation, const SimKeypadSetup &setup, const SimSecrets &secrets);
 SimLock &addLock(SimInstallation &installation, const SimLockSetup &setup);

@@ -8,6 +8,32 @@ constexpr quint8 kLockKind = 'L';
 constexpr quint8 kHardwareRevision = 1;
 }
 
+void SimEventLog::setRecords(const QByteArray &records)
+{
+    m_records = records;
+    m_cursor = -1;
+    dropBeyondCapacity();
+}
+
+void SimEventLog::setCapacity(int events)
+{
+    m_capacity = qMax(0, events);
+    dropBeyondCapacity();
+}
+
+void SimEventLog::record(const QByteArray &newestFirst)
+{
+    m_records.prepend(newestFirst.left(newestFirst.size() - newestFirst.size() % kEventRecordSize));
+    m_cursor = -1;
+    dropBeyondCapacity();
+}
+
+void SimEventLog::dropBeyondCapacity()
+{
+    if (m_capacity > 0 && count() > m_capacity)
+        m_records.truncate(m_capacity * kEventRecordSize);
+}
+
 QByteArray SimEventLog::first(SimEventSet set)
 {
     m_set = set;

@@ -13,9 +13,17 @@ enum class SimEventSet { Set2D8D, Set6D7D, Set6E7E };
 class SimEventLog
 {
 public:
-    void setRecords(const QByteArray &records) { m_records = records; m_cursor = -1; }
+    // Records newest first; beyond the capacity the oldest are lost.
+    void setRecords(const QByteArray &records);
     const QByteArray &records() const { return m_records; }
     int count() const { return m_records.size() / SimProtocol::kEventRecordSize; }
+
+    // The most events the device keeps; 0 (the default) for no limit. The oldest go first.
+    void setCapacity(int events);
+    int capacity() const { return m_capacity; }
+    // Events the device records from now on, newest first: they go in front of the trail, and a
+    // read in progress is over (its next request gets the sequence error).
+    void record(const QByteArray &newestFirst);
 
     // Starts a read: the newest record, or an empty result when there is none.
     QByteArray first(SimEventSet set);
@@ -24,7 +32,10 @@ public:
     QByteArray next(SimEventSet set, bool *sequenceError);
 
 private:
+    void dropBeyondCapacity();
+
     QByteArray m_records;
+    int m_capacity = 0;
     int m_cursor = -1;
     SimEventSet m_set = SimEventSet::Set2D8D;
 };

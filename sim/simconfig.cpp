@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 
 using namespace SimProtocol;
 
@@ -136,6 +137,7 @@ const QMap<QString, SimFault::Kind> &faultKinds()
         {QStringLiteral("removeKeyWhileRead"), SimFault::RemoveKeyWhileRead},
         {QStringLiteral("truncateReply"), SimFault::TruncateReply},
         {QStringLiteral("errorReply"), SimFault::ErrorReply},
+        {QStringLiteral("removeKeyWhileWrite"), SimFault::RemoveKeyWhileWrite},
     };
     return kinds;
 }
@@ -193,6 +195,8 @@ void readKeypad(Reader &r, const QJsonObject &o, SimInstallation &installation, 
     setup.wrapKey = r.hex(o, "wrapKey", setup.wrapKey, kWrapKeySize);
     setup.timeLocks = o.value(QLatin1String("timeLocks")).toBool(setup.timeLocks);
     setup.speeds = r.speeds(o, setup.speeds);
+    setup.capacity = r.number(o, "capacity", setup.capacity, 0, 16250);
+    setup.newEvents = r.number(o, "newEvents", setup.newEvents, 0, 16250);
     SimKeypad &keypad = addKeypad(installation, setup, secrets);
     if (o.contains(QLatin1String("identifySupported")))
         keypad.setIdentifySupported(o.value(QLatin1String("identifySupported")).toBool());
@@ -221,6 +225,8 @@ void readLock(Reader &r, const QJsonObject &o, SimInstallation &installation)
     setup.eventSets = r.eventSets(o, setup.eventSets);
     setup.usersLog = o.value(QLatin1String("usersLog")).toBool(setup.usersLog);
     setup.speeds = r.speeds(o, setup.speeds);
+    setup.capacity = r.number(o, "capacity", setup.capacity, 0, 16250);
+    setup.newEvents = r.number(o, "newEvents", setup.newEvents, 0, 16250);
     if (!r.ok())
         return;
     SimLock &lock = addLock(installation, setup);
@@ -229,6 +235,26 @@ void readLock(Reader &r, const QJsonObject &o, SimInstallation &installation)
     if (o.contains(QLatin1String("statusCharacters")))
         lock.identity().statusCharacters = o.value(QLatin1String("statusCharacters")).toString().toLatin1();
     lock.setInfoReplyLength(r.number(o, "infoLength", 0, 0, SimLock::kInfoReplySize - 1));
+}
+
+// The key's memory lives in a file: read from it when it exists, written back after every page
+// the host writes, so a key prepared by one program run can be read by the next.
+void keepKeyMemoryIn(Reader &r, const QString &fileName, SimDallasKey &key, SimInterfaceBox &box)
+{
+    QFile file(fileName);
+    if (file.exists()) {
+        const QByteArray memory = file.open(QIODevice::ReadOnly) ? file.read(kDallasKeySize + 1) : QByteArray();
+        if (memory.size() != kDallasKeySize) {
+            r.fail(QStringLiteral("\"memoryFile\" must hold %1 bytes").arg(kDallasKeySize));
+            return;
+        }
+        key.memory = memory;
+    }
+    box.keyWritten = [fileName](const QByteArray &memory) {
+        QSaveFile out(fileName);
+        if (out.open(QIODevice::WriteOnly) && out.write(memory) == memory.size())
+            out.commit();
+    };
 }
 
 void readKey(Reader &r, const QJsonObject &o, SimInstallation &installation)
@@ -250,7 +276,14 @@ void readKey(Reader &r, const QJsonObject &o, SimInstallation &installation)
         r.fail(QStringLiteral("\"content\" of the key is \"audit\", \"blank\" or \"unwritten\""));
     // The identifier carries the family asked for, whatever the memory holds.
     key = SimDallasKey{SimDallasKey::make(family, serial).romId, key.memory};
-    installation.insertKey(key);
+    const QString memoryFile = o.value(QLatin1String("memoryFile")).toString();
+    if (!memoryFile.isEmpty())
+        keepKeyMemoryIn(r, memoryFile, key, installation.interfaceBox());
+    const int afterQueries = r.number(o, "afterQueries", 0, 0, 1 << 30);
+    if (afterQueries > 0)
+        installation.changeKeyAfterQueries(afterQueries, key);
+    else
+        installation.insertKey(key);
 }
 }
 

@@ -26,6 +26,8 @@ constexpr quint16 kManager = 1;
 constexpr int kUsers = 20;
 
 const QDateTime kEpoch2000(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+// How long after the newest event of a trail the events recorded since begin, at least.
+constexpr qint64 kGapAfterNewest = 3600;
 
 class Generator
 {
@@ -122,6 +124,29 @@ QVector<SimEvent> generateEvents(int count, const QDateTime &newest, quint32 see
     for (SimEvent &event : events)
         event.time = event.time.addSecs(shift);
     return events;
+}
+
+QVector<SimEvent> generateEventsAfter(int count, const QDateTime &after, quint32 seed, SimEventSource source)
+{
+    QVector<SimEvent> events = generateEvents(count, after, seed, source);
+    if (events.isEmpty())
+        return events;
+    const qint64 shift = events.last().time.secsTo(after.toUTC()) + kGapAfterNewest;
+    for (SimEvent &event : events)
+        event.time = event.time.addSecs(shift);
+    return events;
+}
+
+QDateTime deviceRecordTime(const QByteArray &record)
+{
+    if (record.size() < 8)
+        return QDateTime();
+    const auto byte = [&record](int index) { return quint8(record.at(index)); };
+    if (byte(6) == kConfigurationChanged || byte(6) == kConfigurationChanged + 1) {
+        const quint32 seconds = quint32(byte(0)) << 24 | quint32(byte(1)) << 16 | quint32(byte(2)) << 8 | byte(3);
+        return kEpoch2000.addSecs(seconds);
+    }
+    return QDateTime(QDate(2000 + byte(0), byte(1), byte(2)), QTime(byte(3), byte(4), byte(5)), Qt::UTC);
 }
 
 QByteArray deviceEventRecords(const QVector<SimEvent> &events)

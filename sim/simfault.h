@@ -15,6 +15,7 @@ struct SimFault
         RemoveKeyWhileRead, // the key leaves the reader just before this key page read
         TruncateReply,      // only the first byteIndex bytes of the reply reach the host
         ErrorReply,         // a bus device refuses the request, unread, with the error reply errorCode
+        RemoveKeyWhileWrite, // the key leaves the reader just before this key page write
     };
 
     static constexpr int kAnyTarget = -1;

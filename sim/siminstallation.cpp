@@ -1,5 +1,8 @@
 #include "sim/siminstallation.h"
 
+#include "sim/simbuilder.h"
+#include "sim/simevents.h"
+
 #include <QMutexLocker>
 
 using namespace SimProtocol;
@@ -61,6 +64,31 @@ void SimInstallation::removeDevice(quint8 address)
     m_devices.erase(address);
 }
 
+bool SimInstallation::recordEvents(quint8 address, int count, quint32 seed)
+{
+    QMutexLocker locker(&m_mutex);
+    const auto found = m_devices.find(address);
+    if (found == m_devices.end())
+        return false;
+    SimEventLog &log = found->second->events();
+    QDateTime newest = deviceRecordTime(log.records().left(kEventRecordSize));
+    if (!newest.isValid())
+        newest = simNewestEvent();
+    const SimEventSource source = address == kKeypadAddress ? SimEventSource::Keypad : SimEventSource::Lock;
+    log.record(deviceEventRecords(generateEventsAfter(count, newest, seed, source)));
+    return true;
+}
+
+bool SimInstallation::recordEventRecords(quint8 address, const QByteArray &newestFirst)
+{
+    QMutexLocker locker(&m_mutex);
+    const auto found = m_devices.find(address);
+    if (found == m_devices.end())
+        return false;
+    found->second->events().record(newestFirst);
+    return true;
+}
+
 SimTiming SimInstallation::timing() const
 {
     QMutexLocker locker(&m_mutex);
@@ -83,6 +111,18 @@ void SimInstallation::removeKey()
 {
     QMutexLocker locker(&m_mutex);
     m_box.key.reset();
+}
+
+void SimInstallation::changeKeyAfterQueries(int queries, const std::optional<SimDallasKey> &key)
+{
+    QMutexLocker locker(&m_mutex);
+    m_box.keyChanges.append({m_box.keyQueries + queries + 1, key});
+}
+
+int SimInstallation::keyQueries() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_box.keyQueries;
 }
 
 std::optional<SimDallasKey> SimInstallation::key() const
@@ -236,8 +276,11 @@ void SimInstallation::takeInterfaceFrames(const SimLineState &line, QVector<SimR
             log(recordOf(frame, line, SimFault::kInterfaceTarget, SimFrameOutcome::BadCrc));
             continue;
         }
-        const bool keyRead = quint8(frame.at(1)) == CommandReadKey;
-        exchange(recordOf(frame, line, SimFault::kInterfaceTarget, SimFrameOutcome::Answered), keyRead,
+        const quint8 command = quint8(frame.at(1));
+        const KeyTransfer transfer = command == CommandReadKey    ? KeyTransfer::Read
+                                     : command == CommandWriteKey ? KeyTransfer::Write
+                                                                  : KeyTransfer::None;
+        exchange(recordOf(frame, line, SimFault::kInterfaceTarget, SimFrameOutcome::Answered), transfer,
                  kInterfaceCrcSeed, [&] { return m_box.handle(frame); }, replies);
     }
 }
@@ -291,7 +334,7 @@ void SimInstallation::busFrame(const QByteArray &frame, const SimLineState &line
         return;
     }
     m_awakeUntilMs = nowMs() + m_timing.awakeWindowMs;
-    exchange(recordOf(frame, line, address, SimFrameOutcome::Answered), false, *seed,
+    exchange(recordOf(frame, line, address, SimFrameOutcome::Answered), KeyTransfer::None, *seed,
              [&] {
                  const QByteArray reply = device.handle(frame, *seed);
                  return reply.isEmpty() ? reply : sealFrame(reply, *seed);
@@ -300,7 +343,7 @@ void SimInstallation::busFrame(const QByteArray &frame, const SimLineState &line
 }
 
 template<typename Handler>
-void SimInstallation::exchange(SimFrameRecord record, bool keyRead, quint8 replySeed, Handler handler,
+void SimInstallation::exchange(SimFrameRecord record, KeyTransfer transfer, quint8 replySeed, Handler handler,
                                QVector<SimReply> &replies)
 {
     SimReply reply;
@@ -310,7 +353,9 @@ void SimInstallation::exchange(SimFrameRecord record, bool keyRead, quint8 reply
     for (SimFault &fault : m_faults) {
         if (!fault.appliesTo(record.target))
             continue;
-        if (fault.kind == SimFault::RemoveKeyWhileRead && !keyRead)
+        if (fault.kind == SimFault::RemoveKeyWhileRead && transfer != KeyTransfer::Read)
+            continue;
+        if (fault.kind == SimFault::RemoveKeyWhileWrite && transfer != KeyTransfer::Write)
             continue;
         if (!fault.strikes())
             continue;
@@ -326,6 +371,7 @@ void SimInstallation::exchange(SimFrameRecord record, bool keyRead, quint8 reply
             log(record);
             return;
         case SimFault::RemoveKeyWhileRead:
+        case SimFault::RemoveKeyWhileWrite:
             m_box.key.reset();
             break;
         case SimFault::ErrorReply:

@@ -83,12 +83,24 @@ public:
     SimLock *lock(quint8 address) const;
     void removeDevice(quint8 address);
 
+    // What happens at a site between two visits: the device at address records count generated
+    // events, all newer than its newest one (keypad events for the keypad). The records of
+    // recordEventRecords go in as they are, newest first. Both may be used while the host talks
+    // to the box; false when there is no device at address.
+    bool recordEvents(quint8 address, int count, quint32 seed);
+    bool recordEventRecords(quint8 address, const QByteArray &newestFirst);
+
     SimTiming timing() const;
     void setTiming(const SimTiming &timing);
 
     void insertKey(const SimDallasKey &key);
     void removeKey();
     std::optional<SimDallasKey> key() const;
+    // The reader holds key (none: it is empty) once `queries` more key queries have been answered,
+    // so a test can play a technician who puts a key in, or swaps it, while the host waits.
+    void changeKeyAfterQueries(int queries, const std::optional<SimDallasKey> &key);
+    // Key queries the box has answered so far.
+    int keyQueries() const;
 
     void addFault(const SimFault &fault);
     void clearFaults();
@@ -117,10 +129,12 @@ private:
     void takeInterfaceFrames(const SimLineState &line, QVector<SimReply> &replies);
     void takeBusFrames(const SimLineState &line, QVector<SimReply> &replies);
     void busFrame(const QByteArray &frame, const SimLineState &line, QVector<SimReply> &replies);
+    // Which key page transfer an exchange is, for the faults that pull the key out during one.
+    enum class KeyTransfer { None, Read, Write };
     // Runs an exchange through the faults; handler gives the reply with its CRC, sealed with
     // replySeed (which an error reply put in by a fault is sealed with too).
     template<typename Handler>
-    void exchange(SimFrameRecord record, bool keyRead, quint8 replySeed, Handler handler,
+    void exchange(SimFrameRecord record, KeyTransfer transfer, quint8 replySeed, Handler handler,
                   QVector<SimReply> &replies);
     void log(SimFrameRecord record);
     SimFrameRecord recordOf(const QByteArray &frame, const SimLineState &line, int target, SimFrameOutcome outcome) const;

@@ -46,8 +46,13 @@ QByteArray SimInterfaceBox::versionReply() const
     return seal(r);
 }
 
-QByteArray SimInterfaceBox::keyQueryReply() const
+QByteArray SimInterfaceBox::keyQueryReply()
 {
+    ++keyQueries;
+    for (const KeyChange &change : qAsConst(keyChanges)) {
+        if (change.atQuery == keyQueries)
+            key = change.key;
+    }
     if (!key)
         return seal(QByteArray(1, char(CommandQueryKey)).append(char(kNoKeyStatus)));
     return seal(QByteArray(1, char(CommandQueryKey)) + key->romId);
@@ -81,6 +86,8 @@ QByteArray SimInterfaceBox::writeKey(const QByteArray &frame)
         return refusal(RefusedAddress);
     key->memory.replace(address, count, frame.mid(kWriteKeyHeader, count));
     ++keyPagesWritten;
+    if (keyWritten)
+        keyWritten(key->memory);
     return seal(QByteArray(1, char(CommandWriteKey)));
 }
 

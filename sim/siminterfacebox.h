@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVector>
+
+#include <functional>
 
 #include <optional>
 
@@ -23,6 +26,20 @@ public:
     int keyPagesRead = 0;
     int keyPagesWritten = 0;
 
+    // A key put in or taken out while the host waits: just before the key query numbered atQuery
+    // (from 1) is answered, the reader holds `key` (none: the reader is empty).
+    struct KeyChange
+    {
+        int atQuery = 1;
+        std::optional<SimDallasKey> key;
+    };
+    QVector<KeyChange> keyChanges;
+    int keyQueries = 0;
+
+    // Told the key's whole memory after every page written into it, so that what a host wrote
+    // can outlive the simulated installation.
+    std::function<void(const QByteArray &memory)> keyWritten;
+
     // frame: a whole interface-local frame with a valid CRC. Returns the reply, CRC included.
     QByteArray handle(const QByteArray &frame);
 
@@ -30,7 +47,7 @@ public:
 
 private:
     QByteArray versionReply() const;
-    QByteArray keyQueryReply() const;
+    QByteArray keyQueryReply();
     QByteArray readKey(const QByteArray &frame);
     QByteArray writeKey(const QByteArray &frame);
     QByteArray transform(const QByteArray &frame, bool wrap) const;

@@ -5,12 +5,15 @@
 DownloadAuditDialog::DownloadAuditDialog(QWidget *parent, const DeviceLink &link, quint8 target,
                                          int eventCount, int family,
                                          const std::optional<SecurityCodes> &codes,
-                                         const QString &missingCodesReason)
+                                         const QString &missingCodesReason,
+                                         std::optional<EarlierAudit> earlier)
     : QDialog(parent)
     , m_panel(this, parent)
 {
     auto *worker = new DownloadAuditWorker(link, target, eventCount, family, codes, m_channel);
     worker->setMissingCodesReason(missingCodesReason);
+    if (earlier)
+        worker->setEarlierAudit(std::move(*earlier));
     WorkerHost::relayReports(worker, this);
     m_host.start(worker, this);
 }

@@ -30,6 +30,8 @@ void DownloadAuditWorker::doWork()
                            &m_channel->stop, &report);
     if (!m_missingCodesReason.isEmpty())
         download.setMissingCodesMessage(m_missingCodesReason);
+    if (m_earlier)
+        download.setEarlierAudit(std::move(*m_earlier));
     if (m_codes)
         SecurityCodeFormat::wipe(&*m_codes);
     const bool done = download.run();

@@ -24,6 +24,9 @@ public:
 
     // Said instead of "Interface codes are not set" when the codes are missing for a known reason.
     void setMissingCodesReason(const QString &reason) { m_missingCodesReason = reason; }
+    // Reads only the events newer than earlier (a copy of the audit shown), when it is of the
+    // device identified.
+    void setEarlierAudit(EarlierAudit earlier) { m_earlier = std::move(earlier); }
 
 signals:
     void updateProgress(int);
@@ -44,5 +47,6 @@ private:
     int m_family;
     std::optional<SecurityCodes> m_codes;
     QString m_missingCodesReason;
+    std::optional<EarlierAudit> m_earlier;
     WorkerChannelPtr<AuditDownloadResult> m_channel;
 };

@@ -8,7 +8,8 @@ constexpr int kDeterminateMaximum = 100;
 }
 
 ProgressPanel::ProgressPanel(QDialog *dialog, QWidget *messageParent)
-    : m_ui(std::make_unique<Ui::ProgressDialog>())
+    : m_dialog(dialog)
+    , m_ui(std::make_unique<Ui::ProgressDialog>())
     , m_messageParent(messageParent)
 {
     m_ui->setupUi(dialog);
@@ -17,6 +18,12 @@ ProgressPanel::ProgressPanel(QDialog *dialog, QWidget *messageParent)
 }
 
 ProgressPanel::~ProgressPanel() = default;
+
+void ProgressPanel::fixSizeApplicationModal()
+{
+    m_dialog->setFixedSize(m_dialog->size());
+    m_dialog->setWindowModality(Qt::ApplicationModal);
+}
 
 void ProgressPanel::updateProgress(int progress)
 {

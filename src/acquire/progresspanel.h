@@ -21,6 +21,10 @@ public:
 
     Ui::ProgressDialog *form() const { return m_ui.get(); }
 
+    // Keeps the dialog at the form's size and makes it block the whole application while shown,
+    // as the dialogs that must not be resized or left aside are.
+    void fixSizeApplicationModal();
+
     void updateProgress(int progress);
     void setProgress(bool set);
     void setText(const QString &message, bool isError);
@@ -28,6 +32,7 @@ public:
     void errorInformation(const QString &message);
 
 private:
+    QDialog *m_dialog;
     std::unique_ptr<Ui::ProgressDialog> m_ui;
     QWidget *m_messageParent;
 };

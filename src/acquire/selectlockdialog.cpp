@@ -36,6 +36,18 @@ SelectLockDialog::SelectLockDialog(QWidget *parent, int *eventCount, int *target
 
 SelectLockDialog::~SelectLockDialog() = default;
 
+void SelectLockDialog::setOnlyNewEventsAvailable(bool available)
+{
+    ui->checkBoxOnlyNewEvents->setEnabled(available);
+    if (!available)
+        ui->checkBoxOnlyNewEvents->setChecked(false);
+}
+
+bool SelectLockDialog::onlyNewEvents() const
+{
+    return ui->checkBoxOnlyNewEvents->isEnabled() && ui->checkBoxOnlyNewEvents->isChecked();
+}
+
 void SelectLockDialog::on_pushButtonOk_clicked()
 {
     // The validator accepts only digits, so anything but an empty field reads as a number.

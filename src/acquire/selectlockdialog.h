@@ -20,6 +20,12 @@ public:
     SelectLockDialog(QWidget *parent, int *eventCount, int *target, int family);
     ~SelectLockDialog() override;
 
+    // "Only new events" can be checked only when the audit shown can be extended: it came from a
+    // device download or a device-kind file. It starts unchecked and disabled.
+    void setOnlyNewEventsAvailable(bool available);
+    // Checked (and available): read only the events newer than the audit shown.
+    bool onlyNewEvents() const;
+
 private slots:
     void on_pushButtonOk_clicked();
     void on_pushButtonCancel_clicked();

@@ -4,6 +4,7 @@
 #include "ui_userslogdialog.h"
 
 #include "audit/userslog.h"
+#include "view/columnfit.h"
 
 namespace {
 constexpr int kDeterminateMaximum = 100;
@@ -81,4 +82,7 @@ void UsersLogDialog::fillTable()
         table->setItem(index, 1, new QTableWidgetItem(row.installedBy));
         table->setItem(index, 2, new QTableWidgetItem(row.date));
     }
+    // The date of the 12-hour clock and translated installer texts may be wider than the form's
+    // columns.
+    widenColumnsToContents(table);
 }

@@ -19,6 +19,6 @@ public:
     void errorCritical(const QString &message) override { emit m_worker->ErrorCritical(message); }
     void errorInformation(const QString &message) override { emit m_worker->ErrorInformation(message); }
 
-private:
+protected:
     Worker *m_worker;
 };

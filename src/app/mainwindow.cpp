@@ -155,6 +155,7 @@ void MainWindow::clearAudit()
         label->clear();
 
     auditDocument.clear();
+    shownAuditDevice.reset();
 }
 
 std::unique_ptr<AuditDocument> MainWindow::freshDocument() const

@@ -11,8 +11,9 @@
 #include <QString>
 #include <QTranslator>
 
-#include <memory>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QAction;
 class QCloseEvent;
@@ -32,6 +33,7 @@ class MainWindow;
 
 namespace audit {
 struct DallasDataArea;
+enum class DallasAuditStatus;
 }
 
 struct UsersLogChannel;
@@ -96,9 +98,9 @@ public:
     void showTimeLocks();
 
     // Dallas key images. decodeDallasAudit decodes the document's dallasImage and shows its
-    // messages; a rejected image runs New. The record operations return L + 3, the distance from
-    // the type byte to the next record, or audit::kDallasRecordMalformed.
-    void decodeDallasAudit();
+    // messages; a rejected image empties the audit. The record operations return L + 3, the
+    // distance from the type byte to the next record, or audit::kDallasRecordMalformed.
+    audit::DallasAuditStatus decodeDallasAudit();
     int decodeDallasEvents(const audit::DallasDataArea &area, int typePosition, int length);
     int decodeDallasInfo(const audit::DallasDataArea &area, int typePosition, int length);
 
@@ -215,6 +217,14 @@ public:
 private:
     // The four audit download entries differ only in the model family they pass on.
     void downloadAudit(int family);
+    // The device the audit shown came from, when it is a device audit that a download may extend
+    // with the events recorded since ("Only new events"): the target of the download that
+    // brought it, or what a device-kind file tells (EarlierAudit::deviceOfFileSource). None for
+    // an empty audit and a Dallas audit.
+    std::optional<quint8> shownAuditDevice;
+    // The three "Create Dallas audit key" entries differ only in the header they write
+    // (mainwindow_dallas.cpp).
+    void createDallasKey(quint8 familyCode, quint8 lockNumber);
 
     // The users log (mainwindow_userslog.cpp). Its dialog may close while its worker still
     // talks to the interface; the next device command (and closing the window) waits for it.

@@ -47,7 +47,3 @@ DeviceLink *MainWindow::selectedInterface()
         return nullptr;
     return &interfaceList[size_t(index)];
 }
-
-void MainWindow::onPavoAudit(int) {}
-void MainWindow::onKelvAudit() {}
-void MainWindow::on_toolButton_2_clicked() {}

@@ -35,16 +35,23 @@ void MainWindow::downloadAudit(int family)
     int eventCount = 0;
     int target = 0;
     SelectLockDialog select(this, &eventCount, &target, family);
+    select.setOnlyNewEventsAvailable(shownAuditDevice.has_value());
     prepareDialog(&select);
     if (select.exec() != QDialog::Accepted || !confirmDiscardUnsaved())
         return;
+    // The worker extends a copy of the audit shown; the audit itself stays as it is until the
+    // download has succeeded.
+    std::optional<EarlierAudit> earlier;
+    if (select.onlyNewEvents() && shownAuditDevice)
+        earlier.emplace(auditDocument, *shownAuditDevice);
 
     const DeviceLink *link = selectedInterface();
     if (!link)
         return;
     // Read on this thread, because the credential store answers through this thread's event loop.
     SecurityCodeLookup codes = lookUpSecurityCodes();
-    DownloadAuditDialog dialog(this, *link, quint8(target), eventCount, family, codes.codes, codes.problem);
+    DownloadAuditDialog dialog(this, *link, quint8(target), eventCount, family, codes.codes, codes.problem,
+                               std::move(earlier));
     codes.wipe();
     prepareDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted)
@@ -54,6 +61,7 @@ void MainWindow::downloadAudit(int family)
     fresh->fromDevice = true;
     dialog.result().copyInto(*fresh);
     replaceAudit(std::move(*fresh));
+    shownAuditDevice = quint8(target);
     decodeDeviceInfo(target);
     decodeDeviceEvents(target);
     mergeEvents();

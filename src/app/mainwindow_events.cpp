@@ -9,6 +9,7 @@
 #include "audit/eventtexts.h"
 #include "audit/infopage.h"
 #include "view/columnalignedlayout.h"
+#include "view/columnfit.h"
 #include "view/eventfilter.h"
 #include "view/qchecklist.h"
 
@@ -29,6 +30,7 @@ struct ColumnSetup
 };
 
 const ColumnSetup kEventColumns[] = {
+    //: The row number; kept as "#" in every language.
     {QT_TRANSLATE_NOOP("MainWindow", "#"), 40},
     {QT_TRANSLATE_NOOP("MainWindow", "Device"), 150},
     {QT_TRANSLATE_NOOP("MainWindow", "Date"), 150},
@@ -130,6 +132,9 @@ void MainWindow::fillEventTable()
         auditDocument.events[k].text = row.number;
         setEventRow(k, row.number, row.device, row.date, row.user, row.event);
     }
+    // Dates follow the display formats and user names the language: both columns show them whole.
+    widenColumnToContents(ui->tableWidget, DateColumn);
+    widenColumnToContents(ui->tableWidget, UserColumn);
     fillFilterLists();
 }
 
@@ -154,6 +159,7 @@ void MainWindow::fillInfoPage()
         users->setItem(row, 0, new QTableWidgetItem(texts.users.at(row).user));
         users->setItem(row, 1, new QTableWidgetItem(texts.users.at(row).status));
     }
+    widenColumnsToContents(users);
 }
 
 void MainWindow::appendEventRow(const QString &number, const QString &device, const QString &date,

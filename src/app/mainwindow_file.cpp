@@ -4,6 +4,7 @@
 #include "commandlinefile.h"
 #include "unsavedauditquestion.h"
 
+#include "acquire/core/earlieraudit.h"
 #include "audit/auditfile.h"
 #include "audit/eventtexts.h"
 #include "view/auditfiledialog.h"
@@ -60,6 +61,8 @@ bool MainWindow::openAuditFile(const QString &fileName)
         return false;
     }
     replaceAudit(std::move(*fresh));
+    if (!file.isDallas())
+        shownAuditDevice = EarlierAudit::deviceOfFileSource(file.source);
 
     // The decoders may replace the stored label with the download time they decode.
     ui->labelDlDate->setText(file.label);

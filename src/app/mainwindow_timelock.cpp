@@ -6,6 +6,7 @@
 #include "acquire/core/securitycodelookup.h"
 #include "acquire/downloadtldialog.h"
 #include "audit/timelocktables.h"
+#include "view/columnfit.h"
 
 #include <QStringList>
 
@@ -28,6 +29,7 @@ void fillPeriodTable(QTableWidget *table, const QVector<audit::DatePeriodRow> &r
     table->setRowCount(0);
     for (const audit::DatePeriodRow &row : rows)
         appendRow(table, {row.start, row.end});
+    widenColumnsToContents(table);
 }
 
 } // namespace
@@ -60,6 +62,7 @@ void MainWindow::fillWeeklyTable(int timeLock)
     for (const audit::WeeklyPeriodRow &row :
          audit::decodeWeeklyTimeLock(*block, storedDisplayOptions()))
         appendRow(table, {tr(audit::kDayNames[row.day]), row.opening, row.closing});
+    widenColumnsToContents(table);
 
     if (caption) {
         const bool used = table->rowCount() > 0;

@@ -14,8 +14,6 @@ namespace AuditFile {
 namespace {
 
 constexpr quint8 kReservedByte = 0;
-constexpr int kSourceSize = 1;
-constexpr int kFormatByteSize = 1;
 constexpr int kMaxLabelBytes = 127; // the largest length a signed length byte can give
 constexpr quint8 kSecondPeriodsLayout = 1;
 
@@ -130,10 +128,6 @@ bool hasFormatByte(quint8 type)
 {
     return qint8(type) > qint8(kTypeDeviceNoFormatByte);
 }
-
-// Everything of the device kind after the audit block, in file order.
-constexpr int kDeviceTablesSize = 3 * AuditDocument::kTimeLockSize + 2 * AuditDocument::kPeriodsSize
-        + AuditDocument::kDstTableSize + AuditDocument::kDeviceInfoSize;
 
 } // namespace
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "audit/auditdocument.h"
+
 #include <QByteArray>
 #include <QString>
-
-class AuditDocument;
 
 // The .aud audit file: one AuditDocument on disk. Two kinds are written: the Dallas kind (type 1,
 // the key image) and the device kind (type 4, the device audit with its identification block and
@@ -19,6 +19,11 @@ constexpr quint8 kTypeDevice = 4;
 constexpr int kDigestSize = 16;
 constexpr int kHeaderSize = 3; // type, reserved, label length
 constexpr int kShortAuditSize = 45000; // audit block of a type-2 file
+constexpr int kSourceSize = 1;          // device kind: the source byte before the audit block
+constexpr int kFormatByteSize = 1;      // device kind of type 4 and above: after the tables
+// Everything of the device kind between the audit block and the format byte, in file order.
+constexpr int kDeviceTablesSize = 3 * AuditDocument::kTimeLockSize + 2 * AuditDocument::kPeriodsSize
+        + AuditDocument::kDstTableSize + AuditDocument::kDeviceInfoSize;
 
 // The length byte is read back as a signed number, so a label can hold at most 126 bytes.
 constexpr int kMaxLabelUnits = 63;

@@ -13,17 +13,15 @@ const char *const kDayNames[kDaysPerWeek] = {
 
 namespace {
 
-// Weekly time lock: 7 days of 4 periods of 4 bytes.
-constexpr int kPeriodsPerDay = 4;
-constexpr int kWeeklyPeriodSize = 4;
+// Weekly time lock: kDaysPerWeek days of kPeriodsPerDay periods of kWeeklyPeriodSize bytes.
 constexpr int kWeeklyOpeningMinute = 0;
 constexpr int kWeeklyOpeningHour = 1;
 constexpr int kWeeklyClosingMinute = 2;
 constexpr int kWeeklyClosingHour = 3;
 constexpr quint8 kEmptyWeeklyPeriod = 0xFF;
 
-// Closing and opening periods: 30 records of 8 bytes; the year offset is split over two nibbles.
-constexpr int kPeriodRecordSize = 8;
+// Closing and opening periods: records of kPeriodRecordSize bytes; the year offset is split over
+// two nibbles.
 constexpr int kPeriodStartDay = 0;
 constexpr int kPeriodStartMonthAndHighYear = 1;
 constexpr int kPeriodStartMinute = 2;
@@ -37,8 +35,7 @@ constexpr quint8 kErasedPeriodRecord = 0xFF; // also empty, in the second layout
 constexpr quint8 kOpeningPeriodFlag = 0x80;  // second layout: set on an opening period
 constexpr int kBaseYear = 2000;
 
-// Daylight-saving-time table: 31 records of 5 bytes.
-constexpr int kDstRecordSize = 5;
+// Daylight-saving-time table: records of kDstRecordSize bytes.
 constexpr int kDstStartDay = 0;
 constexpr int kDstStartMonth = 1;
 constexpr int kDstEndDay = 2;

@@ -17,6 +17,14 @@ namespace audit {
 
 constexpr int kDaysPerWeek = 7;
 
+// The layout of the blocks: a weekly time lock holds kPeriodsPerDay periods of kWeeklyPeriodSize
+// bytes for each day; the closing and opening blocks hold records of kPeriodRecordSize bytes, the
+// daylight-saving table records of kDstRecordSize bytes.
+constexpr int kPeriodsPerDay = 4;
+constexpr int kWeeklyPeriodSize = 4;
+constexpr int kPeriodRecordSize = 8;
+constexpr int kDstRecordSize = 5;
+
 // Untranslated day names, Sunday first, as the weekly blocks store the days; the window shows
 // them translated in the context "MainWindow".
 extern const char *const kDayNames[kDaysPerWeek];
@@ -43,6 +51,12 @@ struct PeriodTables
 using WeeklyTimeLock = std::array<quint8, AuditDocument::kTimeLockSize>;
 using PeriodBlock = std::array<quint8, AuditDocument::kPeriodsSize>;
 using DstBlock = std::array<quint8, AuditDocument::kDstTableSize>;
+
+static_assert(AuditDocument::kTimeLockSize == kDaysPerWeek * kPeriodsPerDay * kWeeklyPeriodSize);
+static_assert(AuditDocument::kPeriodsSize % kPeriodRecordSize == 0);
+static_assert(AuditDocument::kDstTableSize % kDstRecordSize == 0);
+constexpr int kPeriodRecords = AuditDocument::kPeriodsSize / kPeriodRecordSize;
+constexpr int kDstRecords = AuditDocument::kDstTableSize / kDstRecordSize;
 
 // Every non-empty period of the week, Sunday's first and each day's in slot order.
 QVector<WeeklyPeriodRow> decodeWeeklyTimeLock(const WeeklyTimeLock &block,

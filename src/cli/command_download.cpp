@@ -12,18 +12,42 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QTextStream>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
 const QString kFamilyOption = QStringLiteral("family");
 const QString kTargetOption = QStringLiteral("target");
 const QString kCountOption = QStringLiteral("count");
+const QString kSinceOption = QStringLiteral("since");
 
 const QStringList kFamilies = {QStringLiteral("ostrel"), QStringLiteral("pavora"), QStringLiteral("kelvra"),
                                QStringLiteral("kelvra2")};
+
+// The audit named by --since, which the download extends with the events recorded since: a
+// device-kind file, read and checked like the window's Open. Null, with the reason said, when it
+// cannot be used.
+std::optional<EarlierAudit> readEarlierAudit(const QString &fileName, QTextStream &err)
+{
+    auto document = std::make_unique<AuditDocument>();
+    const AuditFile::ReadResult file = AuditFile::readFile(fileName, *document);
+    if (!file.valid) {
+        err << AuditFile::notValidMessage() << ": " << QDir::toNativeSeparators(fileName);
+        if (file.notRegularFile)
+            err << ": " << QCoreApplication::translate("MainWindow", "not a regular file");
+        err << '\n';
+        return std::nullopt;
+    }
+    if (file.isDallas()) {
+        err << QStringLiteral("%1 is the audit of a Dallas key, not of a device\n").arg(QDir::toNativeSeparators(fileName));
+        return std::nullopt;
+    }
+    return EarlierAudit(*document, EarlierAudit::deviceOfFileSource(file.source));
+}
 
 // The file the window's Save writes after this download: its label is the download line of the
 // information page and its source what the first row of the event table shows.
@@ -72,6 +96,13 @@ int runDownload(const QStringList &arguments, CliContext &context)
     if (!DeviceCommand::checkOutput(outputFile, context.err))
         return kExitRejected;
 
+    std::optional<EarlierAudit> earlier;
+    if (options.isSet(kSinceOption)) {
+        earlier = readEarlierAudit(options.value(kSinceOption), context.err);
+        if (!earlier)
+            return kExitRejected;
+    }
+
     SecurityCodeLookup codes = lookUpSecurityCodes(options.value(DeviceCommand::codesFileOption()));
     if (codes.namedFileRefused) {
         context.err << codes.problem << '\n';
@@ -95,6 +126,8 @@ int runDownload(const QStringList &arguments, CliContext &context)
         if (!codes.problem.isEmpty())
             download.setMissingCodesMessage(codes.problem + QStringLiteral("; give the codes with --codes-file"));
         codes.wipe();
+        if (earlier)
+            download.setEarlierAudit(std::move(*earlier));
         done = download.run();
         if (done)
             result = download.takeResult();
@@ -113,13 +146,16 @@ int runDownload(const QStringList &arguments, CliContext &context)
         report.printLine(DeviceCommand::unableToSave(writeError));
         return kExitRejected;
     }
+    if (result.earlierUse == EarlierAuditUse::Joined)
+        report.printLine(AuditDownload::newEventsFoundText(result.newEvents));
     report.flushResults();
     return kExitRead;
 }
 
 const CliCommandRegistration registration({
     QStringLiteral("download"),
-    QStringLiteral("--family F --target T [--count N] [--interface I] [--codes-file FILE] OUT.aud"),
+    QStringLiteral("--family F --target T [--count N] [--interface I] [--codes-file FILE] "
+                   "[--since EARLIER.aud] OUT.aud"),
     1,
     QStringLiteral("downloads the audit of the keypad or of one lock through the interface box and\n"
                    "writes it as OUT.aud, as the window's Save does after a download. The folder\n"
@@ -132,12 +168,19 @@ const CliCommandRegistration registration({
                    "your configuration folder (Quorvane/HalvexAudit/securitycodes). Progress and\n"
                    "messages go to stderr; Done is printed once OUT.aud is written. Ctrl-C\n"
                    "cancels after the exchange in progress, a second Ctrl-C ends at once; nothing\n"
-                   "is written unless the download ends Done."),
+                   "is written unless the download ends Done.\n"
+                   "--since EARLIER.aud: reads only the events recorded since EARLIER.aud (an\n"
+                   "audit of the same keypad, or of the same lock: serial number and name) and\n"
+                   "writes them followed by its events; N then counts the new events. The number\n"
+                   "of new events is printed before Done. When EARLIER.aud is of another device,\n"
+                   "or its newest events are no longer in the device, the whole audit is\n"
+                   "downloaded and the reason is printed."),
     runDownload,
     {QCommandLineOption(kFamilyOption, QString(), QStringLiteral("F")),
      QCommandLineOption(kTargetOption, QString(), QStringLiteral("T")),
      QCommandLineOption(kCountOption, QString(), QStringLiteral("N")),
      DeviceCommand::interfaceOption(),
-     DeviceCommand::codesFileOption()}});
+     DeviceCommand::codesFileOption(),
+     QCommandLineOption(kSinceOption, QString(), QStringLiteral("EARLIER.aud"))}});
 
 } // namespace

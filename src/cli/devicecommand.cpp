@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <csignal>
@@ -148,14 +149,23 @@ void TerminalReport::updateProgress(int percent)
         show();
 }
 
+// A count that changes in a status text (the new events found so far) is news for a terminal's
+// progress line, not for a log.
+static bool sameTextButNumbers(const QString &one, const QString &other)
+{
+    static const QRegularExpression numbers(QStringLiteral("[0-9]+"));
+    return QString(one).remove(numbers) == QString(other).remove(numbers);
+}
+
 void TerminalReport::setText(const QString &message, bool isError)
 {
     if (message == m_text)
         return;
+    const bool onlyNumbersChanged = sameTextButNumbers(message, m_text);
     m_text = message;
     if (isError)
         printLine(message);
-    else
+    else if (m_terminal || !onlyNumbersChanged)
         show();
 }
 

@@ -70,10 +70,11 @@ public:
     void flushResults();
     // A line of its own, below a progress line that may still be open.
     void printLine(const QString &message);
+    // Closes a progress line that is still open, so that others may write below it.
+    void endLine();
 
 private:
     void show();
-    void endLine();
 
     QTextStream &m_err;
     bool m_terminal;

@@ -27,7 +27,7 @@ QString helpText()
             "Reads Quorvane Halvex Audit files (.aud) and writes what the window shows as CSV\n"
             "(RFC 4180, UTF-8, lines ended by CRLF) on standard output; exports the event\n"
             "table to Excel and PDF files; downloads audits from the interface box into .aud\n"
-            "files.\n"
+            "files; reads and prepares Dallas audit keys.\n"
             "\n"
             "Commands:\n");
     for (const CliCommand &command : CliCommands::all()) {
@@ -53,9 +53,10 @@ QString helpText()
             "without their control characters. Only regular files are opened (a FIFO or a\n"
             "device is refused).\n"
             "\n"
-            "Exit status: 0 the file was read (or downloaded, or exported), 1 it was rejected\n"
-            "(or the download failed or was cancelled, or the output or an export could not be\n"
-            "written), 2 wrong command line; 130 when a second Ctrl-C ended a download at once.\n");
+            "Exit status: 0 the file was read (or exported, or the device operation ended\n"
+            "Done), 1 it was rejected (or the device operation failed or was cancelled, or the\n"
+            "output or an export could not be written), 2 wrong command line; 130 when a\n"
+            "second Ctrl-C ended a device operation at once.\n");
     return text;
 }
 
@@ -68,7 +69,7 @@ bool ownsOption(const CliCommand &command, const QCommandLineOption &option)
     return false;
 }
 
-// Commands may share an option (--interface, --target): the parser takes each name once.
+// Commands may share an option (--interface, --target, --wait): the parser takes each name once.
 void addCommandOptions(QCommandLineParser &parser)
 {
     QStringList names;

@@ -29,9 +29,9 @@ QString message(const char *text)
     return QCoreApplication::translate("MainWindow", text);
 }
 
-// A Dallas-kind file: the key image decoded as after a key read. The window shows one box per
-// block that fails its check and one for an empty or unusable key; here they go to stderr.
-int decodeDallasFile(CliContext &context, OpenedAudit &opened)
+} // namespace
+
+int decodeDallasImage(CliContext &context, OpenedAudit &opened)
 {
     const audit::DallasAuditResult result = audit::decodeDallasAudit(*opened.document);
     for (int i = 0; i < result.crcErrorBlocks.size(); ++i)
@@ -44,8 +44,6 @@ int decodeDallasFile(CliContext &context, OpenedAudit &opened)
         opened.downloadLabel = audit::downloadTimeLine(opened.document->downloadTime, opened.display);
     return kExitRead;
 }
-
-} // namespace
 
 int openAudit(const QString &fileName, CliContext &context, OpenedAudit &opened)
 {
@@ -61,7 +59,7 @@ int openAudit(const QString &fileName, CliContext &context, OpenedAudit &opened)
     }
     opened.downloadLabel = file.label;
     if (file.isDallas()) {
-        const int status = decodeDallasFile(context, opened);
+        const int status = decodeDallasImage(context, opened);
         if (status != kExitRead)
             return status;
     } else {

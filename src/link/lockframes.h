@@ -45,6 +45,18 @@ constexpr quint8 kWakeUpByte = 0xFF;
 // Frames of the key reader move one page of a Dallas key at a time.
 constexpr quint8 kKeyBlockSize = 0x20;
 
+// Replies of the key reader. A key query brings kKeyQueryEmptyLength bytes when the reader is
+// empty, or kKeyQueryKeyLength bytes holding the key's 8-byte 1-Wire identifier, whose first byte
+// (reply byte kKeyFamilyByte) is the key's family code. A page read carries the page from byte
+// kKeyPageDataStart; a page write is confirmed by a reply of exactly kKeyWrittenLength bytes.
+constexpr int kKeyQueryEmptyLength = 4;
+constexpr int kKeyQueryKeyLength = 11;
+constexpr int kKeyFamilyByte = 2;
+constexpr int kKeyPageDataStart = 2;
+constexpr int kKeyWrittenLength = 3;
+// The 1-Wire family of the 64-kbit memory keys that locks write their audit onto.
+constexpr quint8 kAuditKeyFamily = 0x0C;
+
 // Generic forms: [length, command, payload..., CRC] and [address, length, command, payload..., CRC].
 int buildInterfaceFrame(quint8 *buffer, int capacity, quint8 command, const quint8 *payload, int payloadLength);
 int buildBusFrame(quint8 *buffer, int capacity, quint8 address, quint8 command, const quint8 *payload,

@@ -1,5 +1,6 @@
 #include "eventreport.h"
 
+#include "view/pagetext.h"
 #include "view/textprinter.h"
 
 #include <QCoreApplication>
@@ -21,13 +22,14 @@ struct ColumnTitle
 };
 
 const ColumnTitle kColumnTitles[] = {
+    //: The row number; kept as "#" in every language.
     {QT_TRANSLATE_NOOP("MainWindow", "#"), 4},     {QT_TRANSLATE_NOOP("MainWindow", "Device"), 10},
     {QT_TRANSLATE_NOOP("MainWindow", "Date"), 18}, {QT_TRANSLATE_NOOP("MainWindow", "User"), 14},
     {QT_TRANSLATE_NOOP("MainWindow", "Event"), 54},
 };
 constexpr int kColumnCount = int(sizeof(kColumnTitles) / sizeof(kColumnTitles[0]));
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("MainWindow", text);
 }
@@ -36,15 +38,17 @@ QString headerText()
 {
     return QStringLiteral("<table border=\"0\" style=\"width: 100%; font-family: Tahoma,Arial,Calibri; "
                           "font-size: 10pt;\"><tr valign=\"top\"><td width=\"50%\"><b>%1</b></td></tr></table>")
-        .arg(tr("Audit").toHtmlEscaped());
+        .arg(translated(QT_TRANSLATE_NOOP("MainWindow", "Audit")).toHtmlEscaped());
 }
 
 QString footerText(const QString &filePath, const QString &downloadLabel)
 {
     const QString cell = QStringLiteral("<td width=\"%1%\" align=\"center\" valign=\"middle\" "
                                         "style=\"font-size: 9pt;\">%2</td>");
-    const QString pageOf = tr("Page").toHtmlEscaped() + QStringLiteral(" &page; ") + tr("of").toHtmlEscaped()
-                           + QStringLiteral(" &total;");
+    //: Footer of an exported page: %1 is the page number, %2 the number of pages.
+    const QString pageOf = translated(QT_TRANSLATE_NOOP("MainWindow", "Page %1 of %2"))
+                               .toHtmlEscaped()
+                               .arg(PageText::pageToken, PageText::totalToken);
     return QStringLiteral("<table border=\"0\" style=\"width: 100%; font-family: Tahoma,Arial,Calibri;\"><tr>")
            + cell.arg(40).arg(filePath.toHtmlEscaped()) + cell.arg(20).arg(pageOf)
            + cell.arg(40).arg(downloadLabel.toHtmlEscaped()) + QStringLiteral("</tr></table>");
@@ -63,7 +67,7 @@ TextTable bodyTable(const QVector<audit::EventRowTexts> &rows)
     for (const ColumnTitle &title : kColumnTitles) {
         table.titleRow += QStringLiteral("<td width=\"%1%\" align=\"left\"><b>%2</b></td>")
                               .arg(title.widthPercent)
-                              .arg(tr(title.text).toHtmlEscaped());
+                              .arg(translated(title.text).toHtmlEscaped());
     }
     table.titleRow += QStringLiteral("</tr>");
     table.columnCount = kColumnCount;

@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 #include "unsavedauditquestion.h"
+#include "view/cellfit.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -146,9 +147,12 @@ void TestUsersLogWindow::tableShowsTheLog()
     QStringList header;
     QVector<QStringList> rows;
     QSize size;
+    QStringList cut;
     driver.expect<UsersLogDialog>(
         [&](UsersLogDialog *dialog) {
             auto *table = dialog->findChild<QTableWidget *>("tableWidget");
+            for (int column = 0; column < table->columnCount(); ++column)
+                cut << CellFit::cutText(table, column);
             for (int column = 0; column < table->columnCount(); ++column)
                 header << table->horizontalHeaderItem(column)->text();
             for (int row = 0; row < table->rowCount(); ++row)
@@ -166,6 +170,7 @@ void TestUsersLogWindow::tableShowsTheLog()
     QVERIFY(window.isWindowModified());
 
     QCOMPARE(size, QSize(538, 430));
+    QCOMPARE(cut, (QStringList{QString(), QString(), QString()}));
     QCOMPARE(header, (QStringList{"User", "Installed by", "Date"}));
     QCOMPARE(rows.size(), kRows);
     QCOMPARE(rows[0], (QStringList{"Master", "No log", ""}));

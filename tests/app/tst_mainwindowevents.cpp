@@ -1,7 +1,9 @@
 #include "app/mainwindow.h"
 #include "app/settingsfile.h"
+#include "audit/deviceauditbytes.h"
 #include "settingsdialog.h"
 #include "ui_mainwindow.h"
+#include "view/cellfit.h"
 #include "view/columnalignedlayout.h"
 #include "view/qchecklist.h"
 
@@ -425,6 +427,91 @@ private slots:
         QCOMPARE(window->ui->labelDlDate->text(),
                  QStringLiteral("Download time and date: 03/14/2021 02.00.00 PM"));
         QCOMPARE(window->ui->widget->layout()->count(), 5);
+    }
+
+    // With the 12-hour clock a date reads "01/06/2025 05.49.33 PM": at a font where the designed
+    // width holds the 24-hour date but cuts AM/PM, the Date column widens so that AM/PM shows, and
+    // keeps its designed width with the 24-hour clock. The download line above the table shows
+    // whole too.
+    void datesShowWholeInEveryFormat_data()
+    {
+        QTest::addColumn<int>("dateFormat");
+        QTest::addColumn<int>("hourFormat");
+        QTest::newRow("day first, 24 hours") << 0 << 0;
+        QTest::newRow("day first, 12 hours") << 0 << 1;
+        QTest::newRow("month first, 24 hours") << 1 << 0;
+        QTest::newRow("month first, 12 hours") << 1 << 1;
+        QTest::newRow("day first, hour format 2") << 0 << 2;
+    }
+
+    void datesShowWholeInEveryFormat()
+    {
+        QFETCH(int, dateFormat);
+        QFETCH(int, hourFormat);
+        QFont font = table()->font();
+        font.setPixelSize(12);
+        table()->setFont(font);
+        const QFontMetrics metrics(font);
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("01/06/2025 17.49.33")) < 150 - 10);
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("01/06/2025 05.49.33 PM")) > 150 - 10);
+
+        store("DateFormat", 1);
+        store("HourFormat", 1);
+        const QVector<Record> afternoon = {
+            {{25, 6, 1, 17, 49, 33, 5, 3}}, // 01/06/2025 05.49.33 PM
+            {{25, 6, 1, 8, 8, 8, 2, 4}},    // 01/06/2025 08.08.08 AM
+        };
+        loadAudit(afternoon);
+        const quint8 when[] = {25, 6, 1, 17, 50, 0};
+        std::copy(std::begin(when), std::end(when), window->document().deviceInfo.begin());
+        window->decodeDeviceInfo(1);
+
+        store("DateFormat", dateFormat);
+        store("HourFormat", hourFormat);
+        window->refreshTables();
+        QCoreApplication::processEvents();
+
+        const QString cut = CellFit::cutText(table(), 2);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        if (hourFormat == 0)
+            QCOMPARE(table()->columnWidth(2), 150);
+        else
+            QVERIFY(table()->columnWidth(2) > 150);
+        const QLabel *line = window->ui->labelDlDate;
+        QVERIFY2(line->width() >= line->fontMetrics().horizontalAdvance(line->text()), qPrintable(line->text()));
+        // The filter list over the column follows its width.
+        const QHeaderView *header = table()->horizontalHeader();
+        QTRY_COMPARE(days()->width(), header->sectionSize(2) - 30);
+    }
+
+    // User names and states grow with the language ("Dynamischer Benutzer 101"): at a font where
+    // they overflow the designed widths, the events table's User column and both columns of the
+    // users table widen to show them whole.
+    void userNamesAndStatesShowWhole()
+    {
+        QFont font = table()->font();
+        font.setPixelSize(24);
+        table()->setFont(font);
+        window->ui->tableWidget_2->setFont(font);
+        loadAudit({
+            {{25, 6, 1, 11, 5, 9, 6, 0x5D}}, // marks the next record's user as dynamic
+            {{25, 6, 1, 9, 0, 0, 101, 5}},
+        });
+        QByteArray identification(250, ' ');
+        identification.replace(79, 3, "555");
+        DeviceAuditBytes::putInfo(window->document(), QByteArray::fromHex("190601113121"), identification);
+        window->decodeDeviceInfo(1);
+        QCoreApplication::processEvents();
+
+        QVERIFY(QFontMetrics(font).horizontalAdvance(table()->item(1, 3)->text()) > 150);
+        QString cut = CellFit::cutText(table(), 3);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        const QTableWidget *users = window->ui->tableWidget_2;
+        QVERIFY(users->rowCount() > 0);
+        for (int column = 0; column < 2; ++column) {
+            cut = CellFit::cutText(users, column);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        }
     }
 
     void cancelWithUnchangedSettingsKeepsFormats()

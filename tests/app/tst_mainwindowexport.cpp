@@ -238,7 +238,7 @@ void TestMainWindowExport::titlesFollowTheLanguage()
     const QString source = m_dir->filePath(QStringLiteral("audit_de.qm"));
     QVERIFY(TestCatalogue::make(source, QStringLiteral("de"),
                                 {{"#", "Nr."}, {"Device", "Ger\u00e4t"}, {"Date", "Datum"}, {"User", "Benutzer"},
-                                 {"Event", "Ereignis"}, {"Audit", "Pr\u00fcfprotokoll"}, {"Page", "Seite"}, {"of", "von"},
+                                 {"Event", "Ereignis"}, {"Audit", "Pr\u00fcfprotokoll"}, {"Page %1 of %2", "Seite %1 von %2"},
                                  {"Export to Excel", "Nach Excel exportieren"}, {"Export to Pdf", "Als Pdf exportieren"}}));
     QVERIFY(QFile::copy(source, catalogue));
     struct RemoveCopy {

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 #include "settingsfile.h"
+#include "view/cellfit.h"
 
 #include <QLabel>
 #include <QSettings>
@@ -93,6 +94,48 @@ private slots:
         QTableWidget *weekly = table("tableWidgetT1");
         QCOMPARE(weekly->rowCount(), 1);
         QCOMPARE(rowTexts(weekly, 0), row);
+    }
+
+    // The longest texts of every format (the 12-hour clock adds " AM" or " PM") show whole in
+    // every time-lock table; the designed widths stay where they suffice.
+    void everyTimeAndDateShowsWhole_data()
+    {
+        QTest::addColumn<int>("dateFormat");
+        QTest::addColumn<int>("hourFormat");
+        QTest::newRow("day first, 24 hours") << 0 << 0;
+        QTest::newRow("day first, 12 hours") << 0 << 1;
+        QTest::newRow("month first, 24 hours") << 1 << 0;
+        QTest::newRow("month first, 12 hours") << 1 << 1;
+        QTest::newRow("day first, hour format 2") << 0 << 2;
+    }
+
+    void everyTimeAndDateShowsWhole()
+    {
+        QFETCH(int, dateFormat);
+        QFETCH(int, hourFormat);
+        storeFormats(dateFormat, hourFormat);
+        AuditDocument &doc = window->document();
+        putBytes(doc.timeLock1.data() + 48, QByteArray::fromHex("1E071E17"));           // Wednesday
+        putBytes(doc.closingPeriods.data(), QByteArray::fromHex("191400081A940017"));  // 2025
+        putBytes(doc.closingPeriods.data() + 8, QByteArray::fromHex("180C0000190C0017")); // every year
+        putBytes(doc.openingPeriods.data(), QByteArray::fromHex("1C3B2D171D3B2D17"));  // 2051
+        putBytes(doc.dstTable.data(), QByteArray::fromHex("1C031F0A12"));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->refreshTables();
+
+        for (const char *name : {"tableWidgetT1", "tableWidgetCl", "tableWidgetOp", "tableWidgetDst"}) {
+            const QTableWidget *shown = table(name);
+            QVERIFY2(shown->rowCount() > 0, name);
+            for (int column = 0; column < shown->columnCount(); ++column) {
+                const QString cut = CellFit::cutText(shown, column);
+                QVERIFY2(cut.isEmpty(), qPrintable(QLatin1String(name) + QLatin1Char(' ') + cut));
+            }
+        }
+        if (hourFormat == 0) {
+            QCOMPARE(table("tableWidgetT1")->columnWidth(1), 95);
+            QCOMPARE(table("tableWidgetDst")->columnWidth(0), 145);
+        }
     }
 
     void timeLockTwoShowsOnlyWithRows()

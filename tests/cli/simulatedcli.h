@@ -71,10 +71,13 @@ public:
         return name;
     }
 
-    CliRun run(const QStringList &arguments) const
+    // standardInput: a file (or terminal) to read standard input from; none: an empty pipe.
+    CliRun run(const QStringList &arguments, const QString &standardInput = QString()) const
     {
         QProcess process;
         process.setProcessEnvironment(m_environment);
+        if (!standardInput.isEmpty())
+            process.setStandardInputFile(standardInput);
         process.start(QStringLiteral(HALVEX_CLI_PATH), arguments);
         CliRun result;
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)

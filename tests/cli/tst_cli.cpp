@@ -398,11 +398,14 @@ void TestCli::languageCatalogueFromTheProgramFolder()
     QVERIFY(!program.isEmpty());
     QVERIFY(TestCatalogue::make(QFileInfo(program).path() + QStringLiteral("/audit_de.qm"), QStringLiteral("de"),
                                 {{QStringLiteral("Lock 1"), QStringLiteral("Schloss 1")},
+                                 {QStringLiteral("User %1"), QStringLiteral("Benutzer %1")},
+                                 {QStringLiteral("Bolt open (%1)"), QStringLiteral("Riegel offen (%1)")},
                                  {QStringLiteral("File not valid"), QStringLiteral("Datei ung\u00fcltig")}}));
 
     Run run = runCli({QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("events"), m_lockFile}, program);
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.out.contains(QStringLiteral("\r\n1,Schloss 1,")), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QStringLiteral("\r\n1,Schloss 1,21/03/2015 14.05.09,Benutzer 03,Riegel offen (5)\r\n")),
+             qPrintable(run.out));
     QVERIFY(run.out.startsWith(QStringLiteral("#,Device,Date,User,Event\r\n")));
     run = runCli({QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("events"), m_dir.filePath("none.aud")}, program);
     QCOMPARE(run.exitCode, 1);

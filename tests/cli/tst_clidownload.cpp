@@ -38,6 +38,24 @@ QByteArray expectedRecords(int events, quint32 seed, SimEventSource source)
     return deviceEventRecords(generateEvents(events, simNewestEvent(), seed, source));
 }
 
+// The same installation with more fields for its lock ("newEvents", "serial", "capacity").
+QJsonObject withLock(QJsonObject description, const QJsonObject &fields)
+{
+    QJsonObject lock = description.value("locks").toArray().first().toObject();
+    for (auto field = fields.begin(); field != fields.end(); ++field)
+        lock.insert(field.key(), field.value());
+    description.insert("locks", QJsonArray{lock});
+    return description;
+}
+
+QByteArray auditBlock(const QString &fileName)
+{
+    auto document = std::make_unique<AuditDocument>();
+    if (!AuditFile::readFile(fileName, *document).valid)
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char *>(document->deviceAudit.data()), AuditDocument::kDeviceAuditSize);
+}
+
 } // namespace
 
 class TestCliDownload : public QObject
@@ -63,6 +81,11 @@ private slots:
     void namedCodesFileComesFirst();
     void codesFileMustBeAPlainFileOfItsOwn_data();
     void codesFileMustBeAPlainFileOfItsOwn();
+    void sinceExtendsTheEarlierAudit();
+    void sinceFallsBackToTheWholeAudit_data();
+    void sinceFallsBackToTheWholeAudit();
+    void sinceNeedsADeviceAudit_data();
+    void sinceNeedsADeviceAudit();
 
 private:
     void useInstallation(const QJsonObject &description) { QVERIFY(m_cli.useInstallation(description)); }
@@ -360,6 +383,91 @@ void TestCliDownload::codesFileMustBeAPlainFileOfItsOwn()
     QVERIFY(!result.err.contains("Downloading"));
     QFile::remove(name);
     QDir(name).removeRecursively();
+}
+
+// Last month's file brought up to date in place: only the new events are read, and the file comes
+// out as a whole download of today would.
+void TestCliDownload::sinceExtendsTheEarlierAudit()
+{
+    useInstallation(installation(40, 10));
+    const QString monthly = m_cli.filePath("monthly.aud");
+    QCOMPARE(run({"--family", "ostrel", "--target", "1", monthly}).exitCode, 0);
+    const QByteArray before = auditBlock(monthly);
+    QCOMPARE(before.left(40 * 8), expectedRecords(40, 9, SimEventSource::Lock));
+
+    useInstallation(withLock(installation(40, 10), {{"newEvents", 12}}));
+    const CliRun result = run({"--family", "ostrel", "--target", "1", "--since", monthly, monthly});
+    QCOMPARE(result.exitCode, 0);
+    const int found = result.err.lastIndexOf("New events found: 12\n");
+    QVERIFY2(found >= 0 && found < result.err.lastIndexOf("Done"), qPrintable(result.err));
+    const QString fresh = m_cli.filePath("fresh.aud");
+    QCOMPARE(run({"--family", "ostrel", "--target", "1", fresh}).exitCode, 0);
+    const QByteArray after = auditBlock(monthly);
+    QCOMPARE(after, auditBlock(fresh));
+    QCOMPARE(after.mid(12 * 8, 40 * 8), before.left(40 * 8));
+    QCOMPARE(after.mid(52 * 8, 8), QByteArray(8, '\0'));
+}
+
+void TestCliDownload::sinceFallsBackToTheWholeAudit_data()
+{
+    QTest::addColumn<QJsonObject>("lock");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("another lock") << QJsonObject{{"serial", "OS0009999"}, {"newEvents", 5}}
+                                  << "The earlier audit is not of this device: the whole audit is downloaded.";
+    QTest::newRow("memory went round") << QJsonObject{{"capacity", 40}, {"newEvents", 45}}
+                                       << "The newest events of the earlier audit are no longer in the device: "
+                                          "the whole audit was downloaded.";
+}
+
+void TestCliDownload::sinceFallsBackToTheWholeAudit()
+{
+    QFETCH(QJsonObject, lock);
+    QFETCH(QString, reason);
+    useInstallation(installation(40, 10));
+    const QString earlier = m_cli.filePath("earlier.aud");
+    QCOMPARE(run({"--family", "ostrel", "--target", "1", earlier}).exitCode, 0);
+
+    useInstallation(withLock(installation(40, 10), lock));
+    const QString out = m_cli.filePath("whole.aud");
+    const CliRun result = run({"--family", "ostrel", "--target", "1", "--since", earlier, out});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.contains(reason + "\nDone"), qPrintable(result.err));
+    const QString fresh = m_cli.filePath("fresh.aud");
+    QCOMPARE(run({"--family", "ostrel", "--target", "1", fresh}).exitCode, 0);
+    QCOMPARE(auditBlock(out), auditBlock(fresh));
+}
+
+void TestCliDownload::sinceNeedsADeviceAudit_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing" << "File not valid";
+    QTest::newRow("damaged") << "damaged" << "File not valid";
+    QTest::newRow("Dallas key audit") << "dallas" << "is the audit of a Dallas key, not of a device";
+}
+
+// The earlier audit is checked before the device is contacted.
+void TestCliDownload::sinceNeedsADeviceAudit()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    useInstallation(installation(40, 10));
+    const QString earlier = m_cli.filePath("refused-earlier.aud");
+    QFile::remove(earlier);
+    auto document = std::make_unique<AuditDocument>();
+    document->fromDevice = kind != "dallas";
+    document->deviceAudit[0] = 0x19;
+    QByteArray bytes = AuditFile::write(*document, QString(), AuditFile::kSourceLock);
+    if (kind == "damaged")
+        bytes[AuditFile::kHeaderSize + 1] = 0x18;
+    if (kind != "missing")
+        QVERIFY(AuditFile::writeFile(earlier, bytes));
+    const QString out = m_cli.filePath("refused-out.aud");
+    const CliRun result = run({"--family", "ostrel", "--target", "1", "--since", earlier, out});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains(reason), qPrintable(result.err));
+    QVERIFY(!result.err.contains("Downloading"));
+    QVERIFY(!QFile::exists(out));
 }
 
 QTEST_GUILESS_MAIN(TestCliDownload)

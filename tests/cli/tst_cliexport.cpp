@@ -221,7 +221,7 @@ void TestCliExport::formatsAndLanguage()
     QVERIFY(QDir().mkpath(QFileInfo(program).path()));
     QVERIFY(QFile::copy(QStringLiteral(HALVEX_CLI_PATH), program));
     QVERIFY(TestCatalogue::make(QFileInfo(program).path() + QStringLiteral("/audit_de.qm"), QStringLiteral("de"),
-                                {{"Device", "Ger\u00e4t"}, {"Page", "Seite"}, {"of", "von"}, {"Lock 1", "Schloss 1"}}));
+                                {{"Device", "Ger\u00e4t"}, {"Page %1 of %2", "Seite %1 von %2"}, {"Lock 1", "Schloss 1"}}));
 
     const QString workbook = m_out->filePath(QStringLiteral("de.xlsx"));
     const QString report = m_out->filePath(QStringLiteral("de.pdf"));

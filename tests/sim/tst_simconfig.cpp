@@ -257,6 +257,42 @@ private slots:
         QCOMPARE(installation->lock(1)->events().count(), 2000);
     }
 
+    void keyComesLaterAndKeepsItsMemoryInAFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString memoryFile = dir.filePath("key.bin");
+        QByteArray stored = blankDallasImage(0x21, 1);
+        stored[200] = 'x';
+        QFile file(memoryFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(stored);
+        file.close();
+
+        const QByteArray json = QStringLiteral(R"({"key": {"content": "unwritten", "afterQueries": 2,
+                                                           "memoryFile": "%1"}})")
+                                    .arg(memoryFile)
+                                    .toUtf8();
+        QString error;
+        const auto installation = installationFromJson(json, &error);
+        QVERIFY2(installation, qPrintable(error));
+        QVERIFY(!installation->key());
+        SimInterfaceBox &box = installation->interfaceBox();
+        const QByteArray query = QByteArray::fromHex("03069b");
+        QCOMPARE(box.handle(query).size(), 4);
+        QCOMPARE(box.handle(query).size(), 4);
+        QCOMPARE(box.handle(query).size(), 11);
+        QCOMPARE(installation->key()->memory, stored);
+
+        QByteArray write = QByteArray::fromHex("2605004020") + QByteArray(32, 'w');
+        write = sealFrame(write, kInterfaceCrcSeed);
+        QCOMPARE(box.handle(write).size(), 3);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        QCOMPARE(written, installation->key()->memory);
+        QCOMPARE(written.mid(0x40, 32), QByteArray(32, 'w'));
+    }
+
     void jsonErrorsAreNamed_data()
     {
         QTest::addColumn<QByteArray>("json");
@@ -271,6 +307,9 @@ private slots:
         QTest::newRow("unknown set") << QByteArray(R"({"locks": [{"address": 1, "eventSets": ["9X"]}]})")
                                      << QString("eventSets");
         QTest::newRow("speed") << QByteArray(R"({"keypad": {"speeds": [19200]}})") << QString("speeds");
+        QTest::newRow("key memory file too short") << QByteArray(R"({"key": {"memoryFile": ")" HALVEX_SIM_SOURCE_DIR
+                                                                 R"(/README.md"}})")
+                                                   << QString("memoryFile");
     }
 
     void jsonErrorsAreNamed()

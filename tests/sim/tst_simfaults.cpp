@@ -188,6 +188,41 @@ private slots:
         QCOMPARE(m_rig->host.exchange(QByteArray::fromHex("03069b")).size(), 4);
     }
 
+    void keyRemovedWhileWrite()
+    {
+        m_installation->insertKey(SimDallasKey::make(kDallasKeyFamily, 5));
+        SimFault fault;
+        fault.kind = SimFault::RemoveKeyWhileWrite;
+        fault.nth = 2;
+        m_installation->addFault(fault);
+        m_rig->host.openInterface();
+        const QByteArray page(32, 'k');
+        // Page reads do not count towards the pull.
+        QCOMPARE(m_rig->host.exchange(interfaceFrame(QByteArray::fromHex("04000020"))).size(), 35);
+        QCOMPARE(m_rig->host.exchange(interfaceFrame(QByteArray::fromHex("05000020") + page)).size(), 3);
+        QCOMPARE(m_rig->host.exchange(interfaceFrame(QByteArray::fromHex("05002020") + page)).left(2),
+                 QByteArray("\x04\x45"));
+        QCOMPARE(m_rig->host.exchange(QByteArray::fromHex("03069b")).size(), 4);
+        QCOMPARE(m_installation->interfaceBox().keyPagesWritten, 1);
+    }
+
+    void truncatedReply()
+    {
+        m_installation->insertKey(SimDallasKey::make(kDallasKeyFamily, 5));
+        SimFault fault;
+        fault.kind = SimFault::TruncateReply;
+        fault.target = SimFault::kInterfaceTarget;
+        fault.nth = 2;
+        fault.byteIndex = 20;
+        m_installation->addFault(fault);
+        m_rig->host.openInterface();
+        const QByteArray read = interfaceFrame(QByteArray::fromHex("04000020"));
+        const QByteArray whole = m_rig->host.exchange(read);
+        QCOMPARE(whole.size(), 35);
+        QCOMPARE(m_rig->host.exchange(read), whole.left(20));
+        QCOMPARE(m_rig->host.exchange(read), whole);
+    }
+
     void oneSpeedOnly()
     {
         m_lock->setSpeeds({2400});

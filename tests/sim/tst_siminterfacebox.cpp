@@ -72,6 +72,32 @@ private slots:
         QCOMPARE(int(reply.at(2)), 0x01);
     }
 
+    void keyChangesWhileTheHostAsks()
+    {
+        const QByteArray query = QByteArray::fromHex("03069b");
+        m_installation->changeKeyAfterQueries(2, SimDallasKey::make(0x01, 9));
+        m_installation->changeKeyAfterQueries(3, SimDallasKey::make(kDallasKeyFamily, 10));
+        m_installation->changeKeyAfterQueries(5, std::nullopt);
+        QVector<int> families;
+        for (int i = 0; i < 6; ++i) {
+            const QByteArray reply = m_rig->host.exchange(query);
+            families << (reply.size() == 11 ? quint8(reply.at(2)) : -1);
+        }
+        QCOMPARE(families, (QVector<int>{-1, -1, 0x01, kDallasKeyFamily, kDallasKeyFamily, -1}));
+        QCOMPARE(m_installation->keyQueries(), 6);
+    }
+
+    void writtenMemoryIsHandedOn()
+    {
+        m_installation->insertKey(SimDallasKey::make(kDallasKeyFamily, 1));
+        QByteArray handedOn;
+        m_installation->interfaceBox().keyWritten = [&handedOn](const QByteArray &memory) { handedOn = memory; };
+        const QByteArray page(32, 'w');
+        QCOMPARE(m_rig->host.exchange(interfaceFrame(QByteArray::fromHex("05004020") + page)).size(), 3);
+        QCOMPARE(handedOn, m_installation->key()->memory);
+        QCOMPARE(handedOn.mid(0x40, 32), page);
+    }
+
     void pageReadAndWrite()
     {
         SimDallasKey key = SimDallasKey::make(kDallasKeyFamily, 1);

@@ -66,7 +66,9 @@ const char kNoAnswerLock[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "No answer
 const char kCodesNotSet[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Interface codes are not set");
 const char kDone[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Done");
 
-static_assert(kMaximumEvents[0] * AuditDownload::kEventRecordSize <= AuditDocument::kDeviceAuditSize,
+// An incremental read goes on for the earlier records it must meet behind the new ones.
+static_assert((kMaximumEvents[0] + EarlierAudit::kAnchorRecords) * AuditDownload::kEventRecordSize
+                  <= AuditDocument::kDeviceAuditSize,
               "the largest audit fits the document's buffer");
 
 bool validFamily(int family)
@@ -94,6 +96,7 @@ AuditDownload::AuditDownload(DeviceLink *link, quint8 target, int eventCount, in
     : m_link(link)
     , m_target(target)
     , m_eventCount(effectiveEventCount(family, target, eventCount))
+    , m_maximumEvents(effectiveEventCount(family, target, 0))
     , m_familyCode(familyCodeOf(family))
     , m_stop(stop)
     , m_report(report)
@@ -120,7 +123,7 @@ int AuditDownload::effectiveEventCount(int family, quint8 target, int count)
     return (count < 1 || count > maximum) ? maximum : count;
 }
 
-QString AuditDownload::text(const char *message) const
+QString AuditDownload::text(const char *message)
 {
     return QCoreApplication::translate(kContext, message);
 }
@@ -143,10 +146,17 @@ void AuditDownload::setMissingCodesMessage(const QString &message)
     m_missingCodesMessage = message;
 }
 
+void AuditDownload::setEarlierAudit(EarlierAudit earlier)
+{
+    m_earlier = std::move(earlier);
+}
+
 bool AuditDownload::run()
 {
     m_result = AuditDownloadResult();
     m_progressStep = 0;
+    m_incremental = false;
+    m_status = text(kDownloading);
     const LinkStopScope stopOnLink(m_link, m_stop);
     writeDownloadTime();
     if (!contact())
@@ -157,6 +167,7 @@ bool AuditDownload::run()
         return false;
     if (m_target != KEYPAD_ADDRESS && !readLockInformation())
         return false;
+    checkEarlierAudit();
     if (!readEvents())
         return false;
     closeLink(*m_link);
@@ -237,8 +248,9 @@ bool AuditDownload::progressStep()
 {
     ++m_progressStep;
     m_report->setProgress(true);
-    m_report->updateProgress(100 * m_progressStep / (m_eventCount + kExtraProgressSteps));
-    m_report->setText(text(kDownloading), false);
+    // An incremental read may go a few records past the count to meet the earlier audit.
+    m_report->updateProgress(std::min(100, 100 * m_progressStep / (m_eventCount + kExtraProgressSteps)));
+    m_report->setText(m_status, false);
     if (m_stop->load()) {
         closeLink(*m_link);
         return false;
@@ -335,15 +347,24 @@ bool AuditDownload::readEvents()
         fail(kNoAnswerLock);
         return false;
     }
-    if (set == EventSet::Set2D8D && length > 1 && reply[1] == BusReplyStatus::NoData)
+    if (set == EventSet::Set2D8D && length > 1 && reply[1] == BusReplyStatus::NoData) {
+        finishEvents(true);
         return true;
+    }
     storeEvent(0, reply);
 
+    const int limit = eventReadLimit();
     for (int i = 1;; ++i) {
+        if (metEarlierAudit()) {
+            finishEvents(false);
+            return true;
+        }
         if (!progressStep())
             return false;
-        if (i >= m_eventCount)
+        if (i >= limit) {
+            finishEvents(false);
             return true;
+        }
         std::memset(reply, 0, sizeof reply);
         switch (set) {
         case EventSet::Set2D8D:
@@ -360,8 +381,10 @@ bool AuditDownload::readEvents()
             fail(m_target == KEYPAD_ADDRESS ? kNoAnswerKeypad : kNoAnswerLock);
             return false;
         }
-        if (length > 1 && reply[1] == BusReplyStatus::NoData)
+        if (length > 1 && reply[1] == BusReplyStatus::NoData) {
+            finishEvents(true);
             return true;
+        }
         storeEvent(i, reply);
     }
 }

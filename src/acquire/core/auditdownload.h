@@ -1,5 +1,7 @@
 #pragma once
 
+#include "earlieraudit.h"
+
 #include "link/devicelink.h"
 #include "link/securitycodes.h"
 
@@ -12,6 +14,15 @@
 class AuditDocument;
 class OperationReport;
 
+// What became of the earlier audit a download was given.
+enum class EarlierAuditUse {
+    None,        // no earlier audit was given: a whole download
+    Joined,      // the new events, then the earlier ones
+    OtherDevice, // the earlier audit is of another device: a whole download
+    NotFound,    // its newest events are no longer in the device: a whole download
+    TooManyNew,  // more new events than the count asked for: the newest of them only
+};
+
 // What a download read, in buffers of its own: the two blocks of an AuditDocument it fills. The
 // caller copies them into a document only once the download has succeeded.
 struct AuditDownloadResult
@@ -22,7 +33,11 @@ struct AuditDownloadResult
     std::vector<quint8> deviceAudit;
     // AuditDocument::kDeviceInfoSize bytes: download time, identification area, lock information.
     std::vector<quint8> deviceInfo;
+    // The events deviceAudit holds (with an earlier audit joined: the new ones and the earlier).
     int eventsRead = 0;
+    EarlierAuditUse earlierUse = EarlierAuditUse::None;
+    // Joined: the events that were not in the earlier audit, at the start of deviceAudit.
+    int newEvents = 0;
 
     // Puts both blocks into document's deviceAudit and deviceInfo; nothing else changes.
     void copyInto(AuditDocument &document) const;
@@ -54,6 +69,11 @@ public:
     // reason (a credential store that cannot be reached, for one).
     void setMissingCodesMessage(const QString &message);
 
+    // Reads only what is newer than earlier, when earlier is of the device the identification
+    // names; otherwise says so and downloads the whole audit. The count limits the new events;
+    // the events joined are cut to the family's maximum, the oldest dropped.
+    void setEarlierAudit(EarlierAudit earlier);
+
     // Runs the whole download; true when it ended with "Done". Every failure has been reported
     // (or the run was cancelled) when it returns false. The link is closed in every case.
     bool run();
@@ -61,6 +81,9 @@ public:
     // What the last run read; after a failed run, whatever it had read until then.
     const AuditDownloadResult &result() const { return m_result; }
     AuditDownloadResult takeResult() { return std::move(m_result); }
+
+    // "New events found: N" in the current language, as the status line says it.
+    static QString newEventsFoundText(int count);
 
     static quint8 familyCodeOf(int family);
     // The number of events a request for count events actually asks for.
@@ -81,22 +104,34 @@ private:
     bool readLockInformation();
     bool readEvents();
     int readFirstEvent(quint8 *reply, int capacity, EventSet *set);
+    void checkEarlierAudit();
+    // After each stored record of an incremental read: the status line's count of new events;
+    // true once the earlier audit has been met.
+    bool metEarlierAudit();
+    void finishEvents(bool trailEnded);
+    int eventReadLimit() const;
     bool progressStep();
     void storeEvent(int index, const quint8 *reply);
     void writeDownloadTime();
     void fail(const char *message);
     void fail(const QString &message);
-    QString text(const char *message) const;
+    // message translated in the context of the worker that shows it.
+    static QString text(const char *message);
 
     DeviceLink *m_link;
     AuditDownloadResult m_result;
     quint8 m_target;
     int m_eventCount;
+    int m_maximumEvents;
     quint8 m_familyCode;
     std::optional<SecurityCodes> m_codes;
     const std::atomic<bool> *m_stop;
     OperationReport *m_report;
     QString m_missingCodesMessage;
+    std::optional<EarlierAudit> m_earlier;
+    // True while the read may stop at the earlier audit: it is of the device identified.
+    bool m_incremental = false;
+    QString m_status;
 
     LinkSpeed m_speed = LinkSpeed::Bus9600;
     bool m_secureRead = false;

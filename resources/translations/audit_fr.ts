@@ -1,0 +1,1562 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../../forms/aboutdialog.ui" line="+14"/>
+        <source>Info</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>About Qt</source>
+        <translation>À propos de Qt</translation>
+    </message>
+    <message>
+        <location filename="../../src/update/aboutdialog.cpp" line="+38"/>
+        <source>Service tool for Pavora, Kelvra and Ostrel safe locks. All rights reserved.</source>
+        <translation>Outil de maintenance des serrures de coffre-fort Pavora, Kelvra et Ostrel. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Phone:</source>
+        <translation>Téléphone&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The update server is not set</source>
+        <translation>Le serveur de mise à jour n&apos;est pas configuré</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update server&apos;s password cannot be read from the credential store: %1</source>
+        <translation>Impossible de lire le mot de passe du serveur de mise à jour dans le trousseau d&apos;identifiants&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No update available</source>
+        <translation>Aucune mise à jour disponible</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>An update is available. Do you want to download and install it?</source>
+        <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>CodesFile</name>
+    <message>
+        <location filename="../../src/acquire/core/codesfile.cpp" line="+46"/>
+        <source>codes file %1 not found</source>
+        <translation>fichier des codes %1 introuvable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>codes file %1 refused: it is a symbolic link</source>
+        <translation>fichier des codes %1 refusé&#xa0;: c&apos;est un lien symbolique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>codes file %1 refused: it is not a regular file</source>
+        <translation>fichier des codes %1 refusé&#xa0;: ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>codes file %1 refused: it belongs to another user</source>
+        <translation>fichier des codes %1 refusé&#xa0;: il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>codes file %1 refused: others may read or change it (chmod 600 it)</source>
+        <translation>fichier des codes %1 refusé&#xa0;: d&apos;autres peuvent le lire ou le modifier (faites chmod 600)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>codes file %1 cannot be read: %2</source>
+        <translation>fichier des codes %1 illisible&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+136"/>
+        <source>codes file %1 refused: it is larger than 4 KiB</source>
+        <translation>fichier des codes %1 refusé&#xa0;: il dépasse 4 Kio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>codes file %1 needs the lines access= (8 hex digits), ostrel= and other= (6 hex digits each)</source>
+        <translation>le fichier des codes %1 doit contenir les lignes access= (8 chiffres hexadécimaux), ostrel= et other= (6 chiffres hexadécimaux chacune)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the folder %1 cannot be created</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadAuditWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/auditdownload.cpp" line="+61"/>
+        <source>Downloading audit...</source>
+        <translation>Téléchargement de l&apos;audit...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossible d&apos;ouvrir l&apos;interface USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No answer from keypad</source>
+        <translation>Pas de réponse du clavier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No answer from lock</source>
+        <translation>Pas de réponse de la serrure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interface codes are not set</source>
+        <translation>Les codes de l&apos;interface ne sont pas définis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <location filename="../../src/acquire/core/auditdownload_newevents.cpp" line="+11"/>
+        <source>New events found: %1</source>
+        <translation>Nouveaux événements trouvés : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The earlier audit is not of this device: the whole audit is downloaded.</source>
+        <translation>L&apos;audit précédent ne provient pas de cet appareil : tout l&apos;audit est téléchargé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The newest events of the earlier audit are no longer in the device: the whole audit was downloaded.</source>
+        <translation>Les événements les plus récents de l&apos;audit précédent ne sont plus dans l&apos;appareil : tout l&apos;audit a été téléchargé.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>More than %1 new events: only the newest %1 were downloaded, without the earlier audit.</source>
+        <translation>Plus de %1 nouveaux événements : seuls les %1 plus récents ont été téléchargés, sans l&apos;audit précédent.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTlWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+86"/>
+        <source>Downloading time lock...</source>
+        <translation>Téléchargement du blocage horaire...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossible d&apos;ouvrir l&apos;interface USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No answer from keypad</source>
+        <translation>Pas de réponse du clavier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Erreur de communication</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interface codes are not set</source>
+        <translation>Les codes de l&apos;interface ne sont pas définis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../forms/mainwindow.ui" line="+75"/>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Save...</source>
+        <translation>Enregistrer...</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Export Audit</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Create Dallas
+audit key</source>
+        <translation>Créer clé
+Dallas d&apos;audit</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Read Dallas
+audit key</source>
+        <translation>Lire clé
+Dallas d&apos;audit</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <location line="+148"/>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Filters</source>
+        <translation>Filtres</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location filename="../../src/audit/eventtexts.cpp" line="+16"/>
+        <source>Keypad</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+234"/>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="-183"/>
+        <location line="+285"/>
+        <source>Firmware version:</source>
+        <translation>Version du micrologiciel&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="-234"/>
+        <source>Firmware date:</source>
+        <translation>Date du micrologiciel&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Description:</source>
+        <translation>Description&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location filename="../../src/audit/eventtexts.cpp" line="+3"/>
+        <source>Lock</source>
+        <translation>Serrure</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>Serial number:</source>
+        <translation>Numéro de série&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Time delay:</source>
+        <translation>Retard d&apos;ouverture&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Open window:</source>
+        <translation>Fenêtre d&apos;ouverture&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Time Lock</source>
+        <translation>Blocage horaire</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Closing periods</source>
+        <translation>Périodes de fermeture</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Opening periods</source>
+        <translation>Périodes d&apos;ouverture</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Daylight saving time</source>
+        <translation>Heure d&apos;été</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Time Lock 1</source>
+        <translation>Blocage horaire 1</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Time Lock 2</source>
+        <translation>Blocage horaire 2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Time Lock 3</source>
+        <translation>Blocage horaire 3</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow.cpp" line="+88"/>
+        <source>Export to Pdf</source>
+        <translation>Exporter en Pdf</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export to Excel</source>
+        <translation>Exporter vers Excel</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Kelvra (2 users) Audit</source>
+        <translation>Audit Kelvra (2 utilisateurs)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kelvra Audit</source>
+        <translation>Audit Kelvra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pavora Audit</source>
+        <translation>Audit Pavora</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ostrel Audit</source>
+        <translation>Audit Ostrel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time Lock - DST</source>
+        <translation>Blocage horaire - heure d&apos;été</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ostrel users log</source>
+        <translation>Journal des utilisateurs Ostrel</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dutch</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+32"/>
+        <source>The interface is still busy with the users log; try again</source>
+        <translation>L&apos;interface est encore occupée par le journal des utilisateurs ; réessayez</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/cli/devicecommand.cpp" line="+77"/>
+        <source>Unable to find any USB interface</source>
+        <translation>Impossible de trouver une interface USB</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+34"/>
+        <location filename="../../src/view/eventreport.cpp" line="+26"/>
+        <source>#</source>
+        <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
+        <translation>#</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/view/eventreport.cpp" line="+0"/>
+        <location filename="../../src/view/eventworkbook.cpp" line="+21"/>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/view/eventreport.cpp" line="+1"/>
+        <location filename="../../src/view/eventworkbook.cpp" line="+0"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <location filename="../../src/audit/infopage.cpp" line="+54"/>
+        <location filename="../../src/view/eventreport.cpp" line="+0"/>
+        <location filename="../../src/view/eventworkbook.cpp" line="+1"/>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location filename="../../src/view/eventreport.cpp" line="+1"/>
+        <location filename="../../src/view/eventworkbook.cpp" line="+0"/>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <location line="+9"/>
+        <source>Closing time</source>
+        <translation>Heure de fermeture</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <location line="+3"/>
+        <location line="+9"/>
+        <source>Opening time</source>
+        <translation>Heure d&apos;ouverture</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Start date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End date</source>
+        <translation>Date de fin</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Set</source>
+        <translation>Filtrer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+30"/>
+        <location filename="../../src/cli/command_export.cpp" line="+30"/>
+        <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
+        <source>Unable to save file</source>
+        <translation>Impossible d&apos;enregistrer le fichier</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+44"/>
+        <source>The audit has not been saved. Save it now?</source>
+        <translation>L&apos;audit n&apos;a pas été enregistré. Voulez-vous l&apos;enregistrer maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_update.cpp" line="+31"/>
+        <source>An update is available. Do you want to download and install it?</source>
+        <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer&#xa0;?</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/auditfile.cpp" line="+136"/>
+        <source>File not valid</source>
+        <translation>Fichier non valide</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/dallasaudit.cpp" line="+8"/>
+        <source>CRC error</source>
+        <translation>Erreur CRC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key data error</source>
+        <translation>Erreur de données de la clé Dallas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Dallas audit key is empty</source>
+        <translation>La clé Dallas d&apos;audit est vide</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/eventtexts.cpp" line="-2"/>
+        <source>Lock 1</source>
+        <translation>Serrure 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock 2</source>
+        <translation>Serrure 2</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Valid code (%1)</source>
+        <translation>Code valide (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Code changed (%1)</source>
+        <translation>Code modifié (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motor in open position (bolt not open) (%1)</source>
+        <translation>Moteur en position ouverte (pêne non ouvert) (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+44"/>
+        <source>Bolt open (%1)</source>
+        <translation>Pêne ouvert (%1)</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>Motor in open position (low battery - bolt not open) (%1)</source>
+        <translation>Moteur en position ouverte (batterie faible - pêne non ouvert) (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bolt open (low battery) (%1)</source>
+        <translation>Pêne ouvert (batterie faible) (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time delay started (%1)</source>
+        <translation>Retard d&apos;ouverture démarré (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open window started (%1)</source>
+        <translation>Fenêtre d&apos;ouverture démarrée (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Variable time delay started (%1)</source>
+        <translation>Retard variable démarré (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Absolute time delay started (%1)</source>
+        <translation>Retard absolu démarré (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid code with silent alarm (%1)</source>
+        <translation>Code valide avec alarme silencieuse (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remote block (%1)</source>
+        <translation>Blocage à distance (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low battery detected during opening (%1)</source>
+        <translation>Batterie faible détectée à l&apos;ouverture (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>Motor timeout (%1)</source>
+        <translation>Délai moteur dépassé (%1)</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>User enabled (%1)</source>
+        <translation>Utilisateur activé (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User installed (%1)</source>
+        <translation>Utilisateur installé (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User disabled (%1)</source>
+        <translation>Utilisateur désactivé (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User deleted (%1)</source>
+        <translation>Utilisateur supprimé (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pre-setup ended (%1)</source>
+        <translation>Préconfiguration terminée (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emergency open (%1)</source>
+        <translation>Ouverture d&apos;urgence (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motor closing (%1)</source>
+        <translation>Fermeture moteur (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motor closing (low battery) (%1)</source>
+        <translation>Fermeture moteur (batterie faible) (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closing mode changed (%1)</source>
+        <translation>Mode de fermeture modifié (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Immediate time lock activated (%1)</source>
+        <translation>Blocage horaire immédiat activé (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time delay and open window changed (%1)</source>
+        <translation>Retard et fenêtre d&apos;ouverture modifiés (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Block function activated (%1)</source>
+        <translation>Fonction de blocage activée (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unblock function activated (%1)</source>
+        <translation>Fonction de déblocage activée (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+30"/>
+        <source>Time and date changed (%1)</source>
+        <translation>Date et heure modifiées (%1)</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Weekly time lock changed (%1)</source>
+        <translation>Blocage horaire hebdomadaire modifié (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ORVIK Dallas key installed/changed (%1)</source>
+        <translation>Clé Dallas ORVIK installée/modifiée (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock installed (%1)</source>
+        <translation>Serrure installée (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock removed (%1)</source>
+        <translation>Serrure retirée (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DST mode changed (%1)</source>
+        <translation>Mode heure d&apos;été modifié (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menu access (%1)</source>
+        <translation>Accès au menu (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Access to block/unblock function (%1)</source>
+        <translation>Accès à la fonction de blocage/déblocage (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PC-Link enabled (%1)</source>
+        <translation>PC-Link activé (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PC-Link disabled (%1)</source>
+        <translation>PC-Link désactivé (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+7"/>
+        <source>Configuration changed (%1)</source>
+        <translation>Configuration modifiée (%1)</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <location line="+7"/>
+        <source>Configuration changed remotely (%1)</source>
+        <translation>Configuration modifiée à distance (%1)</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Closing periods changed (%1)</source>
+        <translation>Périodes de fermeture modifiées (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opening periods changed (%1)</source>
+        <translation>Périodes d&apos;ouverture modifiées (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One-time access activation (%1)</source>
+        <translation>Activation de l&apos;accès unique (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dynamic codes activated with software (%1)</source>
+        <translation>Codes dynamiques activés par logiciel (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temporary time lock extension changed (%1)</source>
+        <translation>Prolongation temporaire du blocage horaire modifiée (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Door opened (REED sensor) (%1)</source>
+        <translation>Porte ouverte (capteur REED) (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Door closed (REED sensor) (%1)</source>
+        <translation>Porte fermée (capteur REED) (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motor not connected (%1)</source>
+        <translation>Moteur non connecté (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motor shorted (%1)</source>
+        <translation>Moteur en court-circuit (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Door opened (REED2 sensor) (%1)</source>
+        <translation>Porte ouverte (capteur REED2) (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Door closed (REED2 sensor) (%1)</source>
+        <translation>Porte fermée (capteur REED2) (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motor blocked (%1)</source>
+        <translation>Moteur bloqué (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Photocell position C (%1)</source>
+        <translation>Cellule photoélectrique position C (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Photocell position M (%1)</source>
+        <translation>Cellule photoélectrique position M (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Photocell position A (%1)</source>
+        <translation>Cellule photoélectrique position A (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>RTC error (%1)</source>
+        <translation>Erreur RTC (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power re-enabled (%1)</source>
+        <translation>Alimentation rétablie (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPU restart (%1)</source>
+        <translation>Redémarrage CPU (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Firmware error (%1)</source>
+        <translation>Erreur du micrologiciel (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong try (%1)</source>
+        <translation>Essai erroné (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time penalty (%1)</source>
+        <translation>Pénalité de temps (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Count stopped (%1)</source>
+        <translation>Décompte interrompu (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bolt closed (low battery) (%1)</source>
+        <translation>Pêne fermé (batterie faible) (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bolt closed (%1)</source>
+        <translation>Pêne fermé (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock reset (%1)</source>
+        <translation>Réinitialisation de la serrure (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock initial reset (%1)</source>
+        <translation>Réinitialisation initiale de la serrure (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Memories and RTC initialization (%1)</source>
+        <translation>Initialisation des mémoires et RTC (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown (%1)</source>
+        <translation>Inconnu (%1)</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/audit/infopage.cpp" line="-4"/>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/audit/infopage.cpp" line="+2"/>
+        <source>Manager</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dynamic user</source>
+        <translation>Utilisateur dynamique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dynamic user %1</source>
+        <translation>Utilisateur dynamique %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User %1</source>
+        <translation>Utilisateur %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Lock installed/removed (%1)</source>
+        <translation>Serrure installée/retirée (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dynamic codes enabled (%1)</source>
+        <translation>Codes dynamiques activés (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/infopage.cpp" line="-32"/>
+        <source>Installed</source>
+        <translation>Installé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deleted</source>
+        <translation>Supprimé</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Download time and date: </source>
+        <translation>Date et heure du téléchargement&#xa0;: </translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/timelocktables.cpp" line="+8"/>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/command_download.cpp" line="+41"/>
+        <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/auditfiledialog.cpp" line="+18"/>
+        <source>Quorvane Halvex Audit Files (*.aud)</source>
+        <translation>Fichiers Quorvane Halvex Audit (*.aud)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Excel Files (*.xlsx)</source>
+        <translation>Fichiers Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pdf Files (*.pdf)</source>
+        <translation>Fichiers Pdf (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/eventreport.cpp" line="+13"/>
+        <source>Audit</source>
+        <translation>Audit</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Page %1 of %2</source>
+        <extracomment>Footer of an exported page: %1 is the page number, %2 the number of pages.</extracomment>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_dallas.cpp" line="+74"/>
+        <location filename="../../src/cli/command_dallascreate.cpp" line="+47"/>
+        <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
+        <translation>Attention : cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer ?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../../forms/progressdialog.ui" line="+44"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>En attente de la clé Dallas...</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDallasWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/dallaskeyread.cpp" line="+20"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossible d&apos;ouvrir l&apos;interface USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Erreur de communication</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>En attente de la clé Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key not valid</source>
+        <translation>Clé Dallas non valide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading Dallas key...</source>
+        <translation>Lecture de la clé Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityCodeLookup</name>
+    <message>
+        <location filename="../../src/acquire/core/securitycodelookup.cpp" line="+59"/>
+        <source>The credential store cannot be reached or is locked: %1</source>
+        <translation>Le trousseau d&apos;identifiants est inaccessible ou verrouillé&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityCodesDialog</name>
+    <message>
+        <location filename="../../forms/securitycodesdialog.ui" line="+17"/>
+        <source>Security codes</source>
+        <translation>Codes de sécurité</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Interface access code (8 hex digits):</source>
+        <translation>Code d&apos;accès de l&apos;interface (8 chiffres hexadécimaux)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Ostrel identification code (6 hex digits):</source>
+        <translation>Code d&apos;identification Ostrel (6 chiffres hexadécimaux)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pavora and Kelvra identification code (6 hex digits):</source>
+        <translation>Code d&apos;identification Pavora et Kelvra (6 chiffres hexadécimaux)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Keep the codes in a file that only you may read</source>
+        <translation>Conserver les codes dans un fichier lisible par vous seul</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Forget codes</source>
+        <translation>Oublier les codes</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/securitycodesdialog.cpp" line="+60"/>
+        <source>The credential store cannot be reached: %1</source>
+        <translation>Le trousseau d&apos;identifiants est inaccessible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Codes are stored. Enter all three to replace them.</source>
+        <translation>Les codes sont enregistrés. Saisissez-les tous les trois pour les remplacer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Codes are kept in the codes file. Enter all three to replace them.</source>
+        <translation>Les codes sont conservés dans le fichier des codes. Saisissez-les tous les trois pour les remplacer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No codes are stored.</source>
+        <translation>Aucun code n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file %1 may be read only by your user account; anyone who can sign in as you, or an administrator, can read the codes in it.</source>
+        <translation>Le fichier %1 n&apos;est lisible que par votre compte utilisateur&#xa0;; toute personne pouvant se connecter sous votre compte, ou un administrateur, peut y lire les codes.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Enter the access code as 8 and each identification code as 6 hexadecimal digits.</source>
+        <translation>Saisissez le code d&apos;accès sur 8 chiffres hexadécimaux et chaque code d&apos;identification sur 6.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The codes could not be stored: %1</source>
+        <translation>Impossible d&apos;enregistrer les codes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+2"/>
+        <source>The codes could not be removed: %1</source>
+        <translation>Impossible de supprimer les codes&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLockDialog</name>
+    <message>
+        <location filename="../../forms/selectlockdialog.ui" line="+25"/>
+        <source>Number of events to download:</source>
+        <translation>Nombre d&apos;événements à télécharger&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>(0 = all)</source>
+        <translation>(0 = tous)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Select lock</source>
+        <translation>Sélectionner la serrure</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Keypad</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Lock 1</source>
+        <translation>Serrure 1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Lock 2</source>
+        <translation>Serrure 2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Lock 3</source>
+        <translation>Serrure 3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Lock 4</source>
+        <translation>Serrure 4</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Lock 5</source>
+        <translation>Serrure 5</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Only new events</source>
+        <translation>Nouveaux événements</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLockDialog2</name>
+    <message>
+        <location filename="../../forms/selectlockdialog2.ui" line="+20"/>
+        <source>Select lock</source>
+        <translation>Sélectionner la serrure</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Lock 1</source>
+        <translation>Serrure 1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Lock 2</source>
+        <translation>Serrure 2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Lock 3</source>
+        <translation>Serrure 3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Lock 4</source>
+        <translation>Serrure 4</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Lock 5</source>
+        <translation>Serrure 5</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <location filename="../../forms/settingsdialog.ui" line="+40"/>
+        <source>Date format</source>
+        <translation>Format de date</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>dd/mm/yyyy</source>
+        <translation>jj/mm/aaaa</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>mm/dd/yyyy</source>
+        <translation>mm/jj/aaaa</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hour format</source>
+        <translation>Format d&apos;heure</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>24 hours</source>
+        <translation>24 heures</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>12 hours</source>
+        <translation>12 heures</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Security codes...</source>
+        <translation>Codes de sécurité...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Update server...</source>
+        <translation>Serveur mise à jour...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TextPrinter</name>
+    <message>
+        <location filename="../../src/view/textprinter.cpp" line="+445"/>
+        <source>Print Document</source>
+        <translation>Imprimer le document</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <location filename="../../forms/updatedialog.ui" line="+14"/>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Downloading update...</source>
+        <translation>Téléchargement de la mise à jour...</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../src/update/updatedialog.cpp" line="+100"/>
+        <source>Unable to download update</source>
+        <translation>Impossible de télécharger la mise à jour</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Unable to install update</source>
+        <translation>Impossible d&apos;installer la mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateServerDialog</name>
+    <message>
+        <location filename="../../forms/updateserverdialog.ui" line="+14"/>
+        <source>Update server</source>
+        <translation>Serveur de mise à jour</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Server (host or host:port):</source>
+        <translation>Serveur (hôte ou hôte:port)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Password:</source>
+        <translation>Mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Forget password</source>
+        <translation>Oublier le mot de passe</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../src/update/updateserverdialog.cpp" line="+36"/>
+        <source>The credential store cannot be reached, so no password can be kept on this computer: %1</source>
+        <translation>Le trousseau d&apos;identifiants est inaccessible, aucun mot de passe ne peut donc être conservé sur cet ordinateur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A password is stored. Type a new one to replace it.</source>
+        <translation>Un mot de passe est enregistré. Saisissez-en un nouveau pour le remplacer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No password is stored.</source>
+        <translation>Aucun mot de passe n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter the server as a host name or address, optionally followed by a colon and a port number.</source>
+        <translation>Saisissez le serveur sous forme de nom d&apos;hôte ou d&apos;adresse, suivi éventuellement de deux-points et d&apos;un numéro de port.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The password could not be stored: %1</source>
+        <translation>Impossible d&apos;enregistrer le mot de passe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The password could not be removed: %1</source>
+        <translation>Impossible de supprimer le mot de passe&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UsersLogDialog</name>
+    <message>
+        <location filename="../../forms/userslogdialog.ui" line="+14"/>
+        <source>Users log</source>
+        <translation>Journal des utilisateurs</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Installed by</source>
+        <translation>Installé par</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/userslog.cpp" line="+12"/>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Master 2</source>
+        <translation>Master 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manager</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manager 2</source>
+        <translation>Manager 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User %1</source>
+        <translation>Utilisateur %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Central administrator</source>
+        <translation>Administrateur central</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator</source>
+        <translation>Administrateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No log</source>
+        <translation>Aucun enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>UsersLogWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+38"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossible d&apos;ouvrir l&apos;interface USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No answer from lock</source>
+        <translation>Pas de réponse de la serrure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock&apos;s firmware not compatible with this function</source>
+        <translation>Micrologiciel de la serrure non compatible avec cette fonction</translation>
+    </message>
+</context>
+<context>
+    <name>WriteDallasWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/dallaskeywrite.cpp" line="+17"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossible d&apos;ouvrir l&apos;interface USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Erreur de communication</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>En attente de la clé Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key not valid</source>
+        <translation>Clé Dallas non valide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing Dallas key...</source>
+        <translation>Écriture de la clé Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1562 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../../forms/aboutdialog.ui" line="+14"/>
+        <source>Info</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Check for updates</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>About Qt</source>
+        <translation>Informazioni su Qt</translation>
+    </message>
+    <message>
+        <location filename="../../src/update/aboutdialog.cpp" line="+38"/>
+        <source>Service tool for Pavora, Kelvra and Ostrel safe locks. All rights reserved.</source>
+        <translation>Strumento di assistenza per serrature da cassaforte Pavora, Kelvra e Ostrel. Tutti i diritti riservati.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Phone:</source>
+        <translation>Telefono:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The update server is not set</source>
+        <translation>Il server di aggiornamento non è impostato</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update server&apos;s password cannot be read from the credential store: %1</source>
+        <translation>Impossibile leggere la password del server di aggiornamento dall&apos;archivio delle credenziali: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No update available</source>
+        <translation>Nessun aggiornamento disponibile</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>An update is available. Do you want to download and install it?</source>
+        <translation>È disponibile un aggiornamento. Scaricarlo e installarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>CodesFile</name>
+    <message>
+        <location filename="../../src/acquire/core/codesfile.cpp" line="+46"/>
+        <source>codes file %1 not found</source>
+        <translation>file dei codici %1 non trovato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>codes file %1 refused: it is a symbolic link</source>
+        <translation>file dei codici %1 rifiutato: è un collegamento simbolico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>codes file %1 refused: it is not a regular file</source>
+        <translation>file dei codici %1 rifiutato: non è un file regolare</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>codes file %1 refused: it belongs to another user</source>
+        <translation>file dei codici %1 rifiutato: appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>codes file %1 refused: others may read or change it (chmod 600 it)</source>
+        <translation>file dei codici %1 rifiutato: altri possono leggerlo o modificarlo (eseguire chmod 600)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>codes file %1 cannot be read: %2</source>
+        <translation>impossibile leggere il file dei codici %1: %2</translation>
+    </message>
+    <message>
+        <location line="+136"/>
+        <source>codes file %1 refused: it is larger than 4 KiB</source>
+        <translation>file dei codici %1 rifiutato: supera 4 KiB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>codes file %1 needs the lines access= (8 hex digits), ostrel= and other= (6 hex digits each)</source>
+        <translation>il file dei codici %1 deve contenere le righe access= (8 cifre esadecimali), ostrel= e other= (6 cifre esadecimali ciascuna)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the folder %1 cannot be created</source>
+        <translation>impossibile creare la cartella %1</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadAuditWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/auditdownload.cpp" line="+61"/>
+        <source>Downloading audit...</source>
+        <translation>Scaricamento audit...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossibile aprire l&apos;interfaccia USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No answer from keypad</source>
+        <translation>Nessuna risposta dalla tastiera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No answer from lock</source>
+        <translation>Nessuna risposta dalla serratura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interface codes are not set</source>
+        <translation>Codici dell&apos;interfaccia non impostati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <location filename="../../src/acquire/core/auditdownload_newevents.cpp" line="+11"/>
+        <source>New events found: %1</source>
+        <translation>Nuovi eventi trovati: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The earlier audit is not of this device: the whole audit is downloaded.</source>
+        <translation>L&apos;audit precedente non è di questo dispositivo: viene scaricato l&apos;intero audit.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The newest events of the earlier audit are no longer in the device: the whole audit was downloaded.</source>
+        <translation>Gli eventi più recenti dell&apos;audit precedente non sono più nel dispositivo: è stato scaricato l&apos;intero audit.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>More than %1 new events: only the newest %1 were downloaded, without the earlier audit.</source>
+        <translation>Più di %1 nuovi eventi: sono stati scaricati solo i %1 più recenti, senza l&apos;audit precedente.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTlWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+86"/>
+        <source>Downloading time lock...</source>
+        <translation>Scaricamento blocco orario...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossibile aprire l&apos;interfaccia USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No answer from keypad</source>
+        <translation>Nessuna risposta dalla tastiera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Errore di comunicazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interface codes are not set</source>
+        <translation>Codici dell&apos;interfaccia non impostati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Completato</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../forms/mainwindow.ui" line="+75"/>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Save...</source>
+        <translation>Salva...</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Open...</source>
+        <translation>Apri...</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Export Audit</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Create Dallas
+audit key</source>
+        <translation>Crea chiave
+Dallas di audit</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Read Dallas
+audit key</source>
+        <translation>Leggi chiave
+Dallas di audit</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <location line="+148"/>
+        <source>Events</source>
+        <translation>Eventi</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Filters</source>
+        <translation>Filtri</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Configuration</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location filename="../../src/audit/eventtexts.cpp" line="+16"/>
+        <source>Keypad</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+234"/>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <location line="-183"/>
+        <location line="+285"/>
+        <source>Firmware version:</source>
+        <translation>Versione firmware:</translation>
+    </message>
+    <message>
+        <location line="-234"/>
+        <source>Firmware date:</source>
+        <translation>Data firmware:</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Description:</source>
+        <translation>Descrizione:</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location filename="../../src/audit/eventtexts.cpp" line="+3"/>
+        <source>Lock</source>
+        <translation>Serratura</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>Serial number:</source>
+        <translation>Numero di serie:</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Time delay:</source>
+        <translation>Ritardo di apertura:</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Open window:</source>
+        <translation>Finestra di apertura:</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Time Lock</source>
+        <translation>Blocco orario</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Closing periods</source>
+        <translation>Periodi di chiusura</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Opening periods</source>
+        <translation>Periodi di apertura</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Daylight saving time</source>
+        <translation>Ora legale</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Time Lock 1</source>
+        <translation>Blocco orario 1</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Time Lock 2</source>
+        <translation>Blocco orario 2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Time Lock 3</source>
+        <translation>Blocco orario 3</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow.cpp" line="+88"/>
+        <source>Export to Pdf</source>
+        <translation>Esporta in Pdf</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export to Excel</source>
+        <translation>Esporta in Excel</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Kelvra (2 users) Audit</source>
+        <translation>Audit Kelvra (2 utenti)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kelvra Audit</source>
+        <translation>Audit Kelvra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pavora Audit</source>
+        <translation>Audit Pavora</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ostrel Audit</source>
+        <translation>Audit Ostrel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time Lock - DST</source>
+        <translation>Blocco orario - ora legale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ostrel users log</source>
+        <translation>Registro utenti Ostrel</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dutch</source>
+        <translation>Olandese</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+32"/>
+        <source>The interface is still busy with the users log; try again</source>
+        <translation>L&apos;interfaccia è ancora occupata con il registro utenti; riprovare</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../src/cli/devicecommand.cpp" line="+77"/>
+        <source>Unable to find any USB interface</source>
+        <translation>Impossibile trovare un&apos;interfaccia USB</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+34"/>
+        <location filename="../../src/view/eventreport.cpp" line="+26"/>
+        <source>#</source>
+        <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
+        <translation>#</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/view/eventreport.cpp" line="+0"/>
+        <location filename="../../src/view/eventworkbook.cpp" line="+21"/>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/view/eventreport.cpp" line="+1"/>
+        <location filename="../../src/view/eventworkbook.cpp" line="+0"/>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <location filename="../../src/audit/infopage.cpp" line="+54"/>
+        <location filename="../../src/view/eventreport.cpp" line="+0"/>
+        <location filename="../../src/view/eventworkbook.cpp" line="+1"/>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location filename="../../src/view/eventreport.cpp" line="+1"/>
+        <location filename="../../src/view/eventworkbook.cpp" line="+0"/>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <location line="+9"/>
+        <source>Closing time</source>
+        <translation>Ora di chiusura</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <location line="+3"/>
+        <location line="+9"/>
+        <source>Opening time</source>
+        <translation>Ora di apertura</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Start date</source>
+        <translation>Data di inizio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End date</source>
+        <translation>Data di fine</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Set</source>
+        <translation>Filtra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+30"/>
+        <location filename="../../src/cli/command_export.cpp" line="+30"/>
+        <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
+        <source>Unable to save file</source>
+        <translation>Impossibile salvare il file</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+44"/>
+        <source>The audit has not been saved. Save it now?</source>
+        <translation>L&apos;audit non è stato salvato. Salvarlo ora?</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_update.cpp" line="+31"/>
+        <source>An update is available. Do you want to download and install it?</source>
+        <translation>È disponibile un aggiornamento. Scaricarlo e installarlo?</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/auditfile.cpp" line="+136"/>
+        <source>File not valid</source>
+        <translation>File non valido</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/dallasaudit.cpp" line="+8"/>
+        <source>CRC error</source>
+        <translation>Errore CRC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key data error</source>
+        <translation>Errore nei dati della chiave Dallas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Dallas audit key is empty</source>
+        <translation>La chiave Dallas di audit è vuota</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/eventtexts.cpp" line="-2"/>
+        <source>Lock 1</source>
+        <translation>Serratura 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock 2</source>
+        <translation>Serratura 2</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Valid code (%1)</source>
+        <translation>Codice valido (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Code changed (%1)</source>
+        <translation>Codice modificato (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motor in open position (bolt not open) (%1)</source>
+        <translation>Motore in posizione aperta (catenaccio non aperto) (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+44"/>
+        <source>Bolt open (%1)</source>
+        <translation>Catenaccio aperto (%1)</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>Motor in open position (low battery - bolt not open) (%1)</source>
+        <translation>Motore in posizione aperta (batteria scarica - catenaccio non aperto) (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bolt open (low battery) (%1)</source>
+        <translation>Catenaccio aperto (batteria scarica) (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time delay started (%1)</source>
+        <translation>Ritardo di apertura avviato (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open window started (%1)</source>
+        <translation>Finestra di apertura avviata (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Variable time delay started (%1)</source>
+        <translation>Ritardo variabile avviato (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Absolute time delay started (%1)</source>
+        <translation>Ritardo assoluto avviato (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid code with silent alarm (%1)</source>
+        <translation>Codice valido con allarme silenzioso (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remote block (%1)</source>
+        <translation>Blocco remoto (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low battery detected during opening (%1)</source>
+        <translation>Batteria scarica rilevata in apertura (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>Motor timeout (%1)</source>
+        <translation>Timeout motore (%1)</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>User enabled (%1)</source>
+        <translation>Utente abilitato (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User installed (%1)</source>
+        <translation>Utente installato (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User disabled (%1)</source>
+        <translation>Utente disabilitato (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User deleted (%1)</source>
+        <translation>Utente cancellato (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pre-setup ended (%1)</source>
+        <translation>Preconfigurazione terminata (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emergency open (%1)</source>
+        <translation>Apertura di emergenza (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motor closing (%1)</source>
+        <translation>Chiusura motore (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motor closing (low battery) (%1)</source>
+        <translation>Chiusura motore (batteria scarica) (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closing mode changed (%1)</source>
+        <translation>Modalità di chiusura modificata (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Immediate time lock activated (%1)</source>
+        <translation>Blocco orario immediato attivato (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time delay and open window changed (%1)</source>
+        <translation>Ritardo e finestra di apertura modificati (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Block function activated (%1)</source>
+        <translation>Funzione di blocco attivata (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unblock function activated (%1)</source>
+        <translation>Funzione di sblocco attivata (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+30"/>
+        <source>Time and date changed (%1)</source>
+        <translation>Data e ora modificate (%1)</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Weekly time lock changed (%1)</source>
+        <translation>Blocco orario settimanale modificato (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ORVIK Dallas key installed/changed (%1)</source>
+        <translation>Chiave Dallas ORVIK installata/modificata (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock installed (%1)</source>
+        <translation>Serratura installata (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock removed (%1)</source>
+        <translation>Serratura rimossa (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DST mode changed (%1)</source>
+        <translation>Modalità ora legale modificata (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menu access (%1)</source>
+        <translation>Accesso al menu (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Access to block/unblock function (%1)</source>
+        <translation>Accesso alla funzione di blocco/sblocco (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PC-Link enabled (%1)</source>
+        <translation>PC-Link abilitato (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PC-Link disabled (%1)</source>
+        <translation>PC-Link disabilitato (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+7"/>
+        <source>Configuration changed (%1)</source>
+        <translation>Configurazione modificata (%1)</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <location line="+7"/>
+        <source>Configuration changed remotely (%1)</source>
+        <translation>Configurazione modificata da remoto (%1)</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Closing periods changed (%1)</source>
+        <translation>Periodi di chiusura modificati (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opening periods changed (%1)</source>
+        <translation>Periodi di apertura modificati (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One-time access activation (%1)</source>
+        <translation>Attivazione accesso singolo (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dynamic codes activated with software (%1)</source>
+        <translation>Codici dinamici attivati da software (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temporary time lock extension changed (%1)</source>
+        <translation>Estensione temporanea del blocco orario modificata (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Door opened (REED sensor) (%1)</source>
+        <translation>Porta aperta (sensore REED) (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Door closed (REED sensor) (%1)</source>
+        <translation>Porta chiusa (sensore REED) (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motor not connected (%1)</source>
+        <translation>Motore non collegato (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motor shorted (%1)</source>
+        <translation>Motore in cortocircuito (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Door opened (REED2 sensor) (%1)</source>
+        <translation>Porta aperta (sensore REED2) (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Door closed (REED2 sensor) (%1)</source>
+        <translation>Porta chiusa (sensore REED2) (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motor blocked (%1)</source>
+        <translation>Motore bloccato (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Photocell position C (%1)</source>
+        <translation>Fotocellula posizione C (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Photocell position M (%1)</source>
+        <translation>Fotocellula posizione M (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Photocell position A (%1)</source>
+        <translation>Fotocellula posizione A (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>RTC error (%1)</source>
+        <translation>Errore RTC (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power re-enabled (%1)</source>
+        <translation>Alimentazione ripristinata (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPU restart (%1)</source>
+        <translation>Riavvio CPU (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Firmware error (%1)</source>
+        <translation>Errore firmware (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong try (%1)</source>
+        <translation>Tentativo errato (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time penalty (%1)</source>
+        <translation>Penalità di tempo (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Count stopped (%1)</source>
+        <translation>Conteggio interrotto (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bolt closed (low battery) (%1)</source>
+        <translation>Catenaccio chiuso (batteria scarica) (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bolt closed (%1)</source>
+        <translation>Catenaccio chiuso (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock reset (%1)</source>
+        <translation>Reset serratura (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock initial reset (%1)</source>
+        <translation>Reset iniziale serratura (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Memories and RTC initialization (%1)</source>
+        <translation>Inizializzazione memorie e RTC (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown (%1)</source>
+        <translation>Sconosciuto (%1)</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Option %1</source>
+        <translation>Opzione %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/audit/infopage.cpp" line="-4"/>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/audit/infopage.cpp" line="+2"/>
+        <source>Manager</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dynamic user</source>
+        <translation>Utente dinamico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dynamic user %1</source>
+        <translation>Utente dinamico %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User %1</source>
+        <translation>Utente %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Lock installed/removed (%1)</source>
+        <translation>Serratura installata/rimossa (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dynamic codes enabled (%1)</source>
+        <translation>Codici dinamici abilitati (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/infopage.cpp" line="-32"/>
+        <source>Installed</source>
+        <translation>Installato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disabled</source>
+        <translation>Disabilitato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deleted</source>
+        <translation>Cancellato</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Download time and date: </source>
+        <translation>Data e ora dello scaricamento: </translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/timelocktables.cpp" line="+8"/>
+        <source>Sunday</source>
+        <translation>Domenica</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Monday</source>
+        <translation>Lunedì</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tuesday</source>
+        <translation>Martedì</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wednesday</source>
+        <translation>Mercoledì</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thursday</source>
+        <translation>Giovedì</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Friday</source>
+        <translation>Venerdì</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturday</source>
+        <translation>Sabato</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/command_download.cpp" line="+41"/>
+        <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
+        <source>not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/auditfiledialog.cpp" line="+18"/>
+        <source>Quorvane Halvex Audit Files (*.aud)</source>
+        <translation>File Quorvane Halvex Audit (*.aud)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Excel Files (*.xlsx)</source>
+        <translation>File Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pdf Files (*.pdf)</source>
+        <translation>File Pdf (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/eventreport.cpp" line="+13"/>
+        <source>Audit</source>
+        <translation>Audit</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Page %1 of %2</source>
+        <extracomment>Footer of an exported page: %1 is the page number, %2 the number of pages.</extracomment>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_dallas.cpp" line="+74"/>
+        <location filename="../../src/cli/command_dallascreate.cpp" line="+47"/>
+        <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
+        <translation>Attenzione: questa operazione cancellerà tutti i dati della chiave Dallas. Procedere?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../../forms/progressdialog.ui" line="+44"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>In attesa della chiave Dallas...</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDallasWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/dallaskeyread.cpp" line="+20"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossibile aprire l&apos;interfaccia USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Errore di comunicazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>In attesa della chiave Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key not valid</source>
+        <translation>Chiave Dallas non valida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading Dallas key...</source>
+        <translation>Lettura chiave Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Completato</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityCodeLookup</name>
+    <message>
+        <location filename="../../src/acquire/core/securitycodelookup.cpp" line="+59"/>
+        <source>The credential store cannot be reached or is locked: %1</source>
+        <translation>L&apos;archivio delle credenziali non è raggiungibile o è bloccato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityCodesDialog</name>
+    <message>
+        <location filename="../../forms/securitycodesdialog.ui" line="+17"/>
+        <source>Security codes</source>
+        <translation>Codici di sicurezza</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Interface access code (8 hex digits):</source>
+        <translation>Codice di accesso dell&apos;interfaccia (8 cifre esadecimali):</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Ostrel identification code (6 hex digits):</source>
+        <translation>Codice di identificazione Ostrel (6 cifre esadecimali):</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pavora and Kelvra identification code (6 hex digits):</source>
+        <translation>Codice di identificazione Pavora e Kelvra (6 cifre esadecimali):</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Keep the codes in a file that only you may read</source>
+        <translation>Conserva i codici in un file leggibile solo dal proprio account</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Forget codes</source>
+        <translation>Dimentica codici</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/securitycodesdialog.cpp" line="+60"/>
+        <source>The credential store cannot be reached: %1</source>
+        <translation>L&apos;archivio delle credenziali non è raggiungibile: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Codes are stored. Enter all three to replace them.</source>
+        <translation>Codici memorizzati. Inserirli tutti e tre per sostituirli.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Codes are kept in the codes file. Enter all three to replace them.</source>
+        <translation>I codici sono conservati nel file dei codici. Inserirli tutti e tre per sostituirli.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No codes are stored.</source>
+        <translation>Nessun codice memorizzato.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file %1 may be read only by your user account; anyone who can sign in as you, or an administrator, can read the codes in it.</source>
+        <translation>Il file %1 è leggibile solo dal proprio account utente; chiunque possa accedere con questo account, o un amministratore, può leggerne i codici.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Enter the access code as 8 and each identification code as 6 hexadecimal digits.</source>
+        <translation>Inserire il codice di accesso con 8 cifre esadecimali e ogni codice di identificazione con 6.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The codes could not be stored: %1</source>
+        <translation>Impossibile memorizzare i codici: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+2"/>
+        <source>The codes could not be removed: %1</source>
+        <translation>Impossibile rimuovere i codici: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLockDialog</name>
+    <message>
+        <location filename="../../forms/selectlockdialog.ui" line="+25"/>
+        <source>Number of events to download:</source>
+        <translation>Numero di eventi da scaricare:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>(0 = all)</source>
+        <translation>(0 = tutti)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Select lock</source>
+        <translation>Seleziona serratura</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Keypad</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Lock 1</source>
+        <translation>Serratura 1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Lock 2</source>
+        <translation>Serratura 2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Lock 3</source>
+        <translation>Serratura 3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Lock 4</source>
+        <translation>Serratura 4</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Lock 5</source>
+        <translation>Serratura 5</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Only new events</source>
+        <translation>Solo nuovi eventi</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLockDialog2</name>
+    <message>
+        <location filename="../../forms/selectlockdialog2.ui" line="+20"/>
+        <source>Select lock</source>
+        <translation>Seleziona serratura</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Lock 1</source>
+        <translation>Serratura 1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Lock 2</source>
+        <translation>Serratura 2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Lock 3</source>
+        <translation>Serratura 3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Lock 4</source>
+        <translation>Serratura 4</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Lock 5</source>
+        <translation>Serratura 5</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <location filename="../../forms/settingsdialog.ui" line="+40"/>
+        <source>Date format</source>
+        <translation>Formato data</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>dd/mm/yyyy</source>
+        <translation>gg/mm/aaaa</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>mm/dd/yyyy</source>
+        <translation>mm/gg/aaaa</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hour format</source>
+        <translation>Formato ora</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>24 hours</source>
+        <translation>24 ore</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>12 hours</source>
+        <translation>12 ore</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Security codes...</source>
+        <translation>Codici di sicurezza...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Update server...</source>
+        <translation>Server aggiornamenti...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TextPrinter</name>
+    <message>
+        <location filename="../../src/view/textprinter.cpp" line="+445"/>
+        <source>Print Document</source>
+        <translation>Stampa documento</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Export PDF</source>
+        <translation>Esporta PDF</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <location filename="../../forms/updatedialog.ui" line="+14"/>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Downloading update...</source>
+        <translation>Scaricamento aggiornamento...</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../../src/update/updatedialog.cpp" line="+100"/>
+        <source>Unable to download update</source>
+        <translation>Impossibile scaricare l&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Unable to install update</source>
+        <translation>Impossibile installare l&apos;aggiornamento</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateServerDialog</name>
+    <message>
+        <location filename="../../forms/updateserverdialog.ui" line="+14"/>
+        <source>Update server</source>
+        <translation>Server di aggiornamento</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Server (host or host:port):</source>
+        <translation>Server (host o host:porta):</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>User name:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Forget password</source>
+        <translation>Dimentica password</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../../src/update/updateserverdialog.cpp" line="+36"/>
+        <source>The credential store cannot be reached, so no password can be kept on this computer: %1</source>
+        <translation>L&apos;archivio delle credenziali non è raggiungibile, quindi non è possibile conservare password su questo computer: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A password is stored. Type a new one to replace it.</source>
+        <translation>Password memorizzata. Digitarne una nuova per sostituirla.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No password is stored.</source>
+        <translation>Nessuna password memorizzata.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter the server as a host name or address, optionally followed by a colon and a port number.</source>
+        <translation>Inserire il server come nome host o indirizzo, seguito facoltativamente da due punti e da un numero di porta.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The password could not be stored: %1</source>
+        <translation>Impossibile memorizzare la password: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The password could not be removed: %1</source>
+        <translation>Impossibile rimuovere la password: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UsersLogDialog</name>
+    <message>
+        <location filename="../../forms/userslogdialog.ui" line="+14"/>
+        <source>Users log</source>
+        <translation>Registro utenti</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Installed by</source>
+        <translation>Installato da</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/userslog.cpp" line="+12"/>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Master 2</source>
+        <translation>Master 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manager</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manager 2</source>
+        <translation>Manager 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User %1</source>
+        <translation>Utente %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Central administrator</source>
+        <translation>Amministratore centrale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator</source>
+        <translation>Amministratore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No log</source>
+        <translation>Nessuna registrazione</translation>
+    </message>
+</context>
+<context>
+    <name>UsersLogWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+38"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossibile aprire l&apos;interfaccia USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No answer from lock</source>
+        <translation>Nessuna risposta dalla serratura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock&apos;s firmware not compatible with this function</source>
+        <translation>Firmware della serratura non compatibile con questa funzione</translation>
+    </message>
+</context>
+<context>
+    <name>WriteDallasWorker</name>
+    <message>
+        <location filename="../../src/acquire/core/dallaskeywrite.cpp" line="+17"/>
+        <source>Unable to open USB interface</source>
+        <translation>Impossibile aprire l&apos;interfaccia USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication error</source>
+        <translation>Errore di comunicazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for Dallas key...</source>
+        <translation>In attesa della chiave Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key not valid</source>
+        <translation>Chiave Dallas non valida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing Dallas key...</source>
+        <translation>Scrittura chiave Dallas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Completato</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,52 @@
+#include "dallaskeyread.h"
+
+#include "link/lockcommands.h"
+#include "link/lockframes.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kPageRetries = 2;
+constexpr int kReplyCapacity = 128;
+
+static_assert(kKeyBlockSize == audit::kDallasPageSize, "a key reader frame moves one page of the image");
+
+const DallasKeyTexts kTexts = {
+    "ReadDallasWorker",
+    QT_TRANSLATE_NOOP("ReadDallasWorker", "Unable to open USB interface"),
+    QT_TRANSLATE_NOOP("ReadDallasWorker", "Communication error"),
+    QT_TRANSLATE_NOOP("ReadDallasWorker", "Waiting for Dallas key..."),
+    QT_TRANSLATE_NOOP("ReadDallasWorker", "Dallas key not valid"),
+    QT_TRANSLATE_NOOP("ReadDallasWorker", "Reading Dallas key..."),
+    QT_TRANSLATE_NOOP("ReadDallasWorker", "Done"),
+};
+
+} // namespace
+
+DallasKeyRead::DallasKeyRead(DeviceLink *link, const std::atomic<bool> *stop, OperationReport *report,
+                             int pageCount)
+    : m_session(link, stop, report, kTexts)
+    , m_pageCount(std::min(pageCount, audit::kDallasPageCount))
+{
+}
+
+DallasKeyReadResult DallasKeyRead::run()
+{
+    DallasKeyReadResult result;
+    result.outcome = m_session.run(m_pageCount, [&result](DeviceLink &link, int page) {
+        const int address = page * audit::kDallasPageSize;
+        quint8 reply[kReplyCapacity] = {};
+        const int length = readKeyBlock(link, reply, kReplyCapacity, quint8(address >> 8), quint8(address),
+                                        kPageRetries);
+        // Only a reply that holds the whole page after its two leading bytes is taken.
+        if (length < kKeyPageDataStart + audit::kDallasPageSize)
+            return false;
+        std::memcpy(result.image.data() + address, reply + kKeyPageDataStart, audit::kDallasPageSize);
+        return true;
+    });
+    return result;
+}

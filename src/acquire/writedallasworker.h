@@ -1,0 +1,38 @@
+#pragma once
+
+#include "workercontrol.h"
+
+#include "acquire/core/dallaskeywrite.h"
+#include "audit/dallasimage.h"
+#include "link/devicelink.h"
+
+#include <QObject>
+
+// Writes an image onto the Dallas key in the interface's reader on the worker thread and reports
+// through its signals. It owns its copy of the image; the pages written reach the dialog through
+// the channel.
+class WriteDallasWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    WriteDallasWorker(const DeviceLink &link, const audit::DallasKeyImage &image,
+                      WorkerChannelPtr<DallasKeyWriteResult> channel);
+
+signals:
+    void updateProgress(int);
+    void setProgress(bool);
+    void finished();
+    void ErrorCritical(QString message);
+    void ErrorInformation(QString message);
+    void SetText(QString message, bool isError);
+
+public slots:
+    void doWork();
+    void stopWork();
+
+private:
+    DeviceLink m_link;
+    audit::DallasKeyImage m_image;
+    WorkerChannelPtr<DallasKeyWriteResult> m_channel;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+class QTableWidget;
+
+// Widens a column so that the text of every cell shows whole. A column that is already wide
+// enough keeps its width: the designed widths are minimums, never cut back here. Dates and times
+// depend on the display formats (the 12-hour clock adds " AM"/" PM"), so tables call this after
+// each fill. Titles are left out: a title that does not fit is shortened, not given more room.
+void widenColumnToContents(QTableWidget *table, int column);
+
+// The same for every column of the table.
+void widenColumnsToContents(QTableWidget *table);
