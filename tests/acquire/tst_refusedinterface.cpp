@@ -1,12 +1,15 @@
-// The time-lock and users-log downloads from a box on a serial port that this user may not open:
-// each says "Unable to open USB interface" and, on the next line, which device and what to do,
+// The time-lock and users-log downloads and the Dallas key read and creation, from a box on a
+// serial port that this user may not open: each says "Unable to open USB interface" and, on the next line, which device and what to do,
 // as the audit download does (tst_auditdownload).
 
 #include "operationfixture.h"
 #include "simulatedsite.h"
 
+#include "acquire/core/dallaskeyread.h"
+#include "acquire/core/dallaskeywrite.h"
 #include "acquire/core/timelockdownload.h"
 #include "acquire/core/userslogdownload.h"
+#include "audit/dallasimage.h"
 #include "link/deviceaccess.h"
 #include "link/fakeserialports.h"
 #include "link/refuseddevice.h"
@@ -40,6 +43,16 @@ private slots:
         QTest::newRow("users log") << Operation([](DeviceLink *link, const std::atomic<bool> *stop,
                                                    OperationReport *report) {
             return UsersLogDownload(link, 1, stop, report).run().done;
+        });
+        QTest::newRow("Dallas key read") << Operation([](DeviceLink *link, const std::atomic<bool> *stop,
+                                                         OperationReport *report) {
+            return DallasKeyRead(link, stop, report).run().done();
+        });
+        QTest::newRow("Dallas key creation") << Operation([](DeviceLink *link, const std::atomic<bool> *stop,
+                                                             OperationReport *report) {
+            return DallasKeyWrite(link, audit::buildDallasKeyImage(audit::kDallasPavoraFamily, 1), stop, report)
+                .run()
+                .done();
         });
     }
 

@@ -4,7 +4,7 @@
 // window and its dialogs show at each step as OUTPUT/NAME.png. scripts/screenshots prepares the
 // display, the simulator and a settings folder of its own, and makes the pictures small.
 //
-//     halvex-screenshots OUTPUT WORK
+//     halvex-guide-pictures OUTPUT WORK
 //
 // WORK receives the files the tasks write (the saved audit, the PDF export).
 
@@ -17,6 +17,7 @@
 #include "ui_mainwindow.h"
 
 #include "acquire/downloadauditdialog.h"
+#include "acquire/readdallasdialog.h"
 #include "acquire/selectlockdialog.h"
 #include "acquire/selectlockdialog2.h"
 #include "acquire/userslogdialog.h"
@@ -27,6 +28,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -64,6 +66,11 @@ public:
         exportPdf();
         timeLocks();
         usersLog();
+        save(QStringLiteral("lock.aud"));
+        newEvents();
+        save(QStringLiteral("lock.aud"));
+        readKey();
+        createKey();
         settings();
         languages();
         about();
@@ -222,6 +229,58 @@ private:
             m_camera.miss(QStringLiteral("users-log"));
     }
 
+    // A second download from lock 1 that asks only for the events recorded since the audit shown.
+    void newEvents()
+    {
+        Stagehand hand;
+        hand.on<SelectLockDialog>([this](SelectLockDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral("0"));
+            dialog->findChild<QRadioButton *>(QStringLiteral("radioButtonL1"))->setChecked(true);
+            dialog->findChild<QCheckBox *>(QStringLiteral("checkBoxOnlyNewEvents"))->setChecked(true);
+            m_camera.shoot(QStringLiteral("new-events-select"), dialog);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
+        });
+        acceptMessages(hand, QStringLiteral("new-events"));
+        m_window.onOstrAuditDl();
+        m_camera.shoot(QStringLiteral("new-events-audit"), &m_window);
+    }
+
+    // The audit key in the reader, read into the window.
+    void readKey()
+    {
+        Stagehand hand;
+        hand.on<ReadDallasDialog>(
+            [this](ReadDallasDialog *dialog) { m_camera.shoot(QStringLiteral("key-read-progress"), dialog); },
+            [](ReadDallasDialog *dialog) {
+                const auto *bar = dialog->findChild<QProgressBar *>();
+                return bar && bar->maximum() > 0 && bar->value() >= 30;
+            });
+        acceptMessages(hand, QStringLiteral("key-read"));
+        m_window.on_toolButton_2_clicked();
+        ui().tabWidget->setCurrentIndex(0);
+        m_camera.shoot(QStringLiteral("key-audit"), &m_window);
+    }
+
+    // A blank audit key prepared for Pavora lock 1: the menu, the warning, the result.
+    void createKey()
+    {
+        menu(ui().buttonWriteDallas, QStringLiteral("key-menu"));
+        Stagehand hand;
+        hand.on<QMessageBox>(
+            [this](QMessageBox *box) {
+                m_camera.shoot(QStringLiteral("key-create-question"), box);
+                box->button(QMessageBox::Yes)->click();
+            },
+            [](QMessageBox *box) { return box->button(QMessageBox::Yes) != nullptr; });
+        hand.on<QMessageBox>(
+            [this](QMessageBox *box) {
+                m_camera.shoot(QStringLiteral("key-create-message"), box);
+                box->accept();
+            },
+            [](QMessageBox *box) { return box->button(QMessageBox::Yes) == nullptr; });
+        m_window.onPavoAudit(1);
+    }
+
     // The settings dialog, and from it the security codes and the update server.
     void settings()
     {
@@ -268,7 +327,7 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 3) {
-        err << "usage: halvex-screenshots OUTPUT WORK\n";
+        err << "usage: halvex-guide-pictures OUTPUT WORK\n";
         return 2;
     }
     QDir().mkpath(arguments.at(1));
