@@ -240,9 +240,8 @@ private:
             m_camera.shoot(QStringLiteral("new-events-select"), dialog);
             dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
         });
-        acceptMessages(hand, QStringLiteral("new-events"));
+        acceptMessages(hand, QString());
         m_window.onOstrAuditDl();
-        m_camera.shoot(QStringLiteral("new-events-audit"), &m_window);
     }
 
     // The audit key in the reader, read into the window.
@@ -255,7 +254,7 @@ private:
                 const auto *bar = dialog->findChild<QProgressBar *>();
                 return bar && bar->maximum() > 0 && bar->value() >= 30;
             });
-        acceptMessages(hand, QStringLiteral("key-read"));
+        acceptMessages(hand, QString());
         m_window.on_toolButton_2_clicked();
         ui().tabWidget->setCurrentIndex(0);
         m_camera.shoot(QStringLiteral("key-audit"), &m_window);
