@@ -139,18 +139,15 @@ SimDallasKey blankAuditKey(quint8 lockFamily, quint8 lockNumber, quint64 serial)
     return key;
 }
 
-std::shared_ptr<SimInstallation> demoInstallation(const SimSecrets &secrets)
+void addDemoKeypad(SimInstallation &installation, const SimSecrets &secrets)
 {
-    auto installation = std::make_shared<SimInstallation>();
-    SimInterfaceBox &box = installation->interfaceBox();
-    box.firmwareMajor = kDemoInterfaceMajor;
-    box.firmwareMinor = kDemoInterfaceMinor;
-    box.accessCode = secrets.accessCode;
-
     SimKeypadSetup keypad;
     keypad.events = kDemoKeypadEvents;
-    addKeypad(*installation, keypad, secrets);
+    addKeypad(installation, keypad, secrets);
+}
 
+void addDemoLocks(SimInstallation &installation)
+{
     for (quint8 address = 1; address <= 2; ++address) {
         SimLockSetup lock;
         lock.address = address;
@@ -164,8 +161,24 @@ std::shared_ptr<SimInstallation> demoInstallation(const SimSecrets &secrets)
         // Lock 2 is an older model that knows only the second command set.
         if (address == 2)
             lock.eventSets = {SimEventSet::Set6D7D, SimEventSet::Set2D8D};
-        addLock(*installation, lock);
+        addLock(installation, lock);
     }
-    installation->insertKey(auditKey(0x01, 1, kDemoKeyLockEvents, kDemoKeyKeypadEvents, kDemoKeySerial));
+}
+
+SimDallasKey demoKey()
+{
+    return auditKey(0x01, 1, kDemoKeyLockEvents, kDemoKeyKeypadEvents, kDemoKeySerial);
+}
+
+std::shared_ptr<SimInstallation> demoInstallation(const SimSecrets &secrets)
+{
+    auto installation = std::make_shared<SimInstallation>();
+    SimInterfaceBox &box = installation->interfaceBox();
+    box.firmwareMajor = kDemoInterfaceMajor;
+    box.firmwareMinor = kDemoInterfaceMinor;
+    box.accessCode = secrets.accessCode;
+    addDemoKeypad(*installation, secrets);
+    addDemoLocks(*installation);
+    installation->insertKey(demoKey());
     return installation;
 }

@@ -70,6 +70,11 @@ SimDallasKey auditKey(quint8 lockFamily, quint8 lockNumber, int lockEvents, int 
 // An audit key prepared for a lock and not yet written by it.
 SimDallasKey blankAuditKey(quint8 lockFamily, quint8 lockNumber, quint64 serial);
 
+// The parts of the demo: its keypad, its two locks, the key in its reader.
+void addDemoKeypad(SimInstallation &installation, const SimSecrets &secrets);
+void addDemoLocks(SimInstallation &installation);
+SimDallasKey demoKey();
+
 // The demo: interface v1.5, an Ostrel keypad with 250 events and a time-lock configuration,
 // Ostrel locks 1 and 2 with 2,000 events each and a users log, and an audit key in the reader.
 std::shared_ptr<SimInstallation> demoInstallation(const SimSecrets &secrets = SimSecrets());

@@ -142,6 +142,46 @@ const QMap<QString, SimFault::Kind> &faultKinds()
     return kinds;
 }
 
+// The access code of the box and the identification codes of the keypad.
+SimSecrets readSecrets(Reader &r, const QJsonObject &box)
+{
+    SimSecrets secrets;
+    secrets.accessCode = r.hex(box, "accessCode", secrets.accessCode, kAccessCodeSize);
+    const QJsonArray codes = box.value(QLatin1String("identificationCodes")).toArray();
+    if (!codes.isEmpty()) {
+        QJsonObject pair{{"ostrel", codes.at(0)}, {"other", codes.at(1)}};
+        secrets.ostrelCode = r.hex(pair, "ostrel", secrets.ostrelCode, 3);
+        secrets.otherCode = r.hex(pair, "other", secrets.otherCode, 3);
+    }
+    return secrets;
+}
+
+// The document of the file named by HALVEX_SIM_CONFIG; an empty object when the variable is unset.
+// False with *error set when the file cannot be read or is no JSON object.
+bool configuredDocument(QJsonObject *root, QString *error)
+{
+    const QString path = qEnvironmentVariable(kSimConfigVariable);
+    if (path.isEmpty()) {
+        *root = QJsonObject();
+        return true;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!document.isObject()) {
+        *error = QStringLiteral("%1: %2").arg(path, parseError.error != QJsonParseError::NoError
+                                                        ? parseError.errorString()
+                                                        : QStringLiteral("the file must hold one JSON object"));
+        return false;
+    }
+    *root = document.object();
+    return true;
+}
+
 void readKeypad(Reader &r, const QJsonObject &o, SimInstallation &installation, const SimSecrets &secrets)
 {
     SimKeypadSetup setup;
@@ -271,27 +311,32 @@ std::shared_ptr<SimInstallation> installationFromJson(const QByteArray &json, QS
     installation->setTiming(timing);
 
     const QJsonObject box = root.value(QLatin1String("interface")).toObject();
-    SimSecrets secrets;
+    const SimSecrets secrets = readSecrets(r, box);
     SimInterfaceBox &b = installation->interfaceBox();
     r.firmware(box, &b.firmwareMajor, &b.firmwareMinor);
     b.productString = box.value(QLatin1String("product")).toString(b.productString);
     b.serialNumber = box.value(QLatin1String("serial")).toString(b.serialNumber);
-    secrets.accessCode = r.hex(box, "accessCode", secrets.accessCode, kAccessCodeSize);
     b.accessCode = secrets.accessCode;
     b.refuseWrap = box.value(QLatin1String("refuseWrap")).toBool(false);
-    const QJsonArray codes = box.value(QLatin1String("identificationCodes")).toArray();
-    if (!codes.isEmpty()) {
-        QJsonObject pair{{"ostrel", codes.at(0)}, {"other", codes.at(1)}};
-        secrets.ostrelCode = r.hex(pair, "ostrel", secrets.ostrelCode, 3);
-        secrets.otherCode = r.hex(pair, "other", secrets.otherCode, 3);
-    }
 
-    if (root.contains(QLatin1String("keypad")))
-        readKeypad(r, root.value(QLatin1String("keypad")).toObject(), *installation, secrets);
-    for (const QJsonValue &lock : root.value(QLatin1String("locks")).toArray())
-        readLock(r, lock.toObject(), *installation);
-    if (root.contains(QLatin1String("key")))
-        readKey(r, root.value(QLatin1String("key")).toObject(), *installation);
+    // A device section left out is the demo's; null leaves the device out.
+    const QJsonValue keypad = root.value(QLatin1String("keypad"));
+    if (keypad.isUndefined())
+        addDemoKeypad(*installation, secrets);
+    else if (!keypad.isNull())
+        readKeypad(r, keypad.toObject(), *installation, secrets);
+    const QJsonValue locks = root.value(QLatin1String("locks"));
+    if (locks.isUndefined()) {
+        addDemoLocks(*installation);
+    } else {
+        for (const QJsonValue &lock : locks.toArray())
+            readLock(r, lock.toObject(), *installation);
+    }
+    const QJsonValue key = root.value(QLatin1String("key"));
+    if (key.isUndefined())
+        installation->insertKey(demoKey());
+    else if (!key.isNull())
+        readKey(r, key.toObject(), *installation);
 
     for (const QJsonValue &v : root.value(QLatin1String("faults")).toArray()) {
         const QJsonObject o = v.toObject();
@@ -320,18 +365,31 @@ std::shared_ptr<SimInstallation> installationFromJson(const QByteArray &json, QS
 
 std::shared_ptr<SimInstallation> configuredInstallation(QString *error)
 {
-    const QString path = qEnvironmentVariable(kSimConfigVariable);
-    if (path.isEmpty())
-        return demoInstallation();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QJsonObject root;
+    QString problem;
+    if (!configuredDocument(&root, &problem)) {
         if (error)
-            *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+            *error = problem;
         return nullptr;
     }
-    QString problem;
-    auto installation = installationFromJson(file.readAll(), &problem);
+    auto installation = installationFromJson(QJsonDocument(root).toJson(), &problem);
     if (!installation && error)
-        *error = QStringLiteral("%1: %2").arg(path, problem);
+        *error = QStringLiteral("%1: %2").arg(qEnvironmentVariable(kSimConfigVariable), problem);
     return installation;
+}
+
+bool configuredSecrets(SimSecrets *secrets, QString *error)
+{
+    QJsonObject root;
+    QString problem;
+    if (!configuredDocument(&root, &problem)) {
+        if (error)
+            *error = problem;
+        return false;
+    }
+    Reader r;
+    *secrets = readSecrets(r, root.value(QLatin1String("interface")).toObject());
+    if (!r.ok() && error)
+        *error = QStringLiteral("%1: %2").arg(qEnvironmentVariable(kSimConfigVariable), r.error);
+    return r.ok();
 }

@@ -103,9 +103,22 @@
     </message>
 </context>
 <context>
+    <name>DeviceAccess</name>
+    <message>
+        <location filename="../../src/link/deviceaccess.cpp" line="+68"/>
+        <source>No permission to use %1: install the %2 package and plug the interface in again (its device rule gives the logged-in user access).</source>
+        <translation>Keine Berechtigung für %1: Installieren Sie das Paket %2 und stecken Sie die Schnittstelle neu ein (seine Geräteregel gibt dem angemeldeten Benutzer Zugriff).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No permission to use %1: install the %2 package and plug the interface in again (its device rule gives the logged-in user access), or join the group &quot;%3&quot; and log in again.</source>
+        <translation>Keine Berechtigung für %1: Installieren Sie das Paket %2 und stecken Sie die Schnittstelle neu ein (seine Geräteregel gibt dem angemeldeten Benutzer Zugriff), oder treten Sie der Gruppe &quot;%3&quot; bei und melden Sie sich neu an.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadAuditWorker</name>
     <message>
-        <location filename="../../src/acquire/core/auditdownload.cpp" line="+61"/>
+        <location filename="../../src/acquire/core/auditdownload.cpp" line="+62"/>
         <source>Downloading audit...</source>
         <translation>Protokoll wird ausgelesen...</translation>
     </message>
@@ -158,7 +171,7 @@
 <context>
     <name>DownloadTlWorker</name>
     <message>
-        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+86"/>
+        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+87"/>
         <source>Downloading time lock...</source>
         <translation>Zeitschloss wird ausgelesen...</translation>
     </message>
@@ -507,14 +520,14 @@ auslesen</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+30"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+31"/>
         <location filename="../../src/cli/command_export.cpp" line="+30"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
         <source>Unable to save file</source>
         <translation>Datei kann nicht gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+44"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+57"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>Das Protokoll wurde nicht gespeichert. Jetzt speichern?</translation>
     </message>
@@ -1126,7 +1139,7 @@ auslesen</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../src/app/securitycodesdialog.cpp" line="+60"/>
+        <location filename="../../src/app/securitycodesdialog.cpp" line="+61"/>
         <source>The credential store cannot be reached: %1</source>
         <translation>Der Schlüsselbund ist nicht erreichbar: %1</translation>
     </message>
@@ -1151,7 +1164,7 @@ auslesen</translation>
         <translation>Die Datei %1 ist nur für Ihr Benutzerkonto lesbar; wer sich als Sie anmelden kann oder Administratorrechte hat, kann die Codes darin lesen.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+30"/>
         <source>Enter the access code as 8 and each identification code as 6 hexadecimal digits.</source>
         <translation>Geben Sie den Zugangscode mit 8 und jeden Identifikationscode mit 6 Hexadezimalziffern ein.</translation>
     </message>
@@ -1511,7 +1524,7 @@ auslesen</translation>
 <context>
     <name>UsersLogWorker</name>
     <message>
-        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+38"/>
+        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+39"/>
         <source>Unable to open USB interface</source>
         <translation>USB-Schnittstelle kann nicht geöffnet werden</translation>
     </message>

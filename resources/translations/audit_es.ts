@@ -103,9 +103,22 @@
     </message>
 </context>
 <context>
+    <name>DeviceAccess</name>
+    <message>
+        <location filename="../../src/link/deviceaccess.cpp" line="+68"/>
+        <source>No permission to use %1: install the %2 package and plug the interface in again (its device rule gives the logged-in user access).</source>
+        <translation>Sin permiso para usar %1: instale el paquete %2 y vuelva a conectar la interfaz (su regla de dispositivo da acceso al usuario que ha iniciado sesión).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No permission to use %1: install the %2 package and plug the interface in again (its device rule gives the logged-in user access), or join the group &quot;%3&quot; and log in again.</source>
+        <translation>Sin permiso para usar %1: instale el paquete %2 y vuelva a conectar la interfaz (su regla de dispositivo da acceso al usuario que ha iniciado sesión), o únase al grupo &quot;%3&quot; y vuelva a iniciar sesión.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadAuditWorker</name>
     <message>
-        <location filename="../../src/acquire/core/auditdownload.cpp" line="+61"/>
+        <location filename="../../src/acquire/core/auditdownload.cpp" line="+62"/>
         <source>Downloading audit...</source>
         <translation>Descargando auditoría...</translation>
     </message>
@@ -158,7 +171,7 @@
 <context>
     <name>DownloadTlWorker</name>
     <message>
-        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+86"/>
+        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+87"/>
         <source>Downloading time lock...</source>
         <translation>Descargando bloqueo horario...</translation>
     </message>
@@ -507,14 +520,14 @@ de auditoría</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+30"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+31"/>
         <location filename="../../src/cli/command_export.cpp" line="+30"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
         <source>Unable to save file</source>
         <translation>No se puede guardar el archivo</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+44"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+57"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>La auditoría no se ha guardado. ¿Desea guardarla ahora?</translation>
     </message>
@@ -1126,7 +1139,7 @@ de auditoría</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../src/app/securitycodesdialog.cpp" line="+60"/>
+        <location filename="../../src/app/securitycodesdialog.cpp" line="+61"/>
         <source>The credential store cannot be reached: %1</source>
         <translation>No se puede acceder al almacén de credenciales: %1</translation>
     </message>
@@ -1151,7 +1164,7 @@ de auditoría</translation>
         <translation>Solo su cuenta de usuario puede leer el archivo %1; cualquier persona que pueda iniciar sesión como usted, o un administrador, puede leer los códigos que contiene.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+30"/>
         <source>Enter the access code as 8 and each identification code as 6 hexadecimal digits.</source>
         <translation>Introduzca el código de acceso con 8 dígitos hexadecimales y cada código de identificación con 6.</translation>
     </message>
@@ -1511,7 +1524,7 @@ de auditoría</translation>
 <context>
     <name>UsersLogWorker</name>
     <message>
-        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+38"/>
+        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+39"/>
         <source>Unable to open USB interface</source>
         <translation>No se puede abrir la interfaz USB</translation>
     </message>

@@ -103,9 +103,22 @@
     </message>
 </context>
 <context>
+    <name>DeviceAccess</name>
+    <message>
+        <location filename="../../src/link/deviceaccess.cpp" line="+68"/>
+        <source>No permission to use %1: install the %2 package and plug the interface in again (its device rule gives the logged-in user access).</source>
+        <translation>Pas d&apos;autorisation pour %1&#xa0;: installez le paquet %2 et rebranchez l&apos;interface (sa règle de périphérique donne l&apos;accès à l&apos;utilisateur connecté).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No permission to use %1: install the %2 package and plug the interface in again (its device rule gives the logged-in user access), or join the group &quot;%3&quot; and log in again.</source>
+        <translation>Pas d&apos;autorisation pour %1&#xa0;: installez le paquet %2 et rebranchez l&apos;interface (sa règle de périphérique donne l&apos;accès à l&apos;utilisateur connecté), ou rejoignez le groupe «&#xa0;%3&#xa0;» et reconnectez-vous.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadAuditWorker</name>
     <message>
-        <location filename="../../src/acquire/core/auditdownload.cpp" line="+61"/>
+        <location filename="../../src/acquire/core/auditdownload.cpp" line="+62"/>
         <source>Downloading audit...</source>
         <translation>Téléchargement de l&apos;audit...</translation>
     </message>
@@ -137,28 +150,28 @@
     <message>
         <location filename="../../src/acquire/core/auditdownload_newevents.cpp" line="+11"/>
         <source>New events found: %1</source>
-        <translation>Nouveaux événements trouvés : %1</translation>
+        <translation>Nouveaux événements trouvés&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The earlier audit is not of this device: the whole audit is downloaded.</source>
-        <translation>L&apos;audit précédent ne provient pas de cet appareil : tout l&apos;audit est téléchargé.</translation>
+        <translation>L&apos;audit précédent ne provient pas de cet appareil&#xa0;: tout l&apos;audit est téléchargé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The newest events of the earlier audit are no longer in the device: the whole audit was downloaded.</source>
-        <translation>Les événements les plus récents de l&apos;audit précédent ne sont plus dans l&apos;appareil : tout l&apos;audit a été téléchargé.</translation>
+        <translation>Les événements les plus récents de l&apos;audit précédent ne sont plus dans l&apos;appareil&#xa0;: tout l&apos;audit a été téléchargé.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>More than %1 new events: only the newest %1 were downloaded, without the earlier audit.</source>
-        <translation>Plus de %1 nouveaux événements : seuls les %1 plus récents ont été téléchargés, sans l&apos;audit précédent.</translation>
+        <translation>Plus de %1 nouveaux événements&#xa0;: seuls les %1 plus récents ont été téléchargés, sans l&apos;audit précédent.</translation>
     </message>
 </context>
 <context>
     <name>DownloadTlWorker</name>
     <message>
-        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+86"/>
+        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+87"/>
         <source>Downloading time lock...</source>
         <translation>Téléchargement du blocage horaire...</translation>
     </message>
@@ -416,7 +429,7 @@ Dallas d&apos;audit</translation>
     <message>
         <location filename="../../src/app/mainwindow_devices.cpp" line="+32"/>
         <source>The interface is still busy with the users log; try again</source>
-        <translation>L&apos;interface est encore occupée par le journal des utilisateurs ; réessayez</translation>
+        <translation>L&apos;interface est encore occupée par le journal des utilisateurs&#xa0;; réessayez</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -507,14 +520,14 @@ Dallas d&apos;audit</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+30"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+31"/>
         <location filename="../../src/cli/command_export.cpp" line="+30"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
         <source>Unable to save file</source>
         <translation>Impossible d&apos;enregistrer le fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+44"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+57"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>L&apos;audit n&apos;a pas été enregistré. Voulez-vous l&apos;enregistrer maintenant&#xa0;?</translation>
     </message>
@@ -1026,7 +1039,7 @@ Dallas d&apos;audit</translation>
         <location filename="../../src/app/mainwindow_dallas.cpp" line="+74"/>
         <location filename="../../src/cli/command_dallascreate.cpp" line="+47"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
-        <translation>Attention : cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer ?</translation>
+        <translation>Attention&#xa0;: cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1126,7 +1139,7 @@ Dallas d&apos;audit</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../src/app/securitycodesdialog.cpp" line="+60"/>
+        <location filename="../../src/app/securitycodesdialog.cpp" line="+61"/>
         <source>The credential store cannot be reached: %1</source>
         <translation>Le trousseau d&apos;identifiants est inaccessible&#xa0;: %1</translation>
     </message>
@@ -1151,7 +1164,7 @@ Dallas d&apos;audit</translation>
         <translation>Le fichier %1 n&apos;est lisible que par votre compte utilisateur&#xa0;; toute personne pouvant se connecter sous votre compte, ou un administrateur, peut y lire les codes.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+30"/>
         <source>Enter the access code as 8 and each identification code as 6 hexadecimal digits.</source>
         <translation>Saisissez le code d&apos;accès sur 8 chiffres hexadécimaux et chaque code d&apos;identification sur 6.</translation>
     </message>
@@ -1511,7 +1524,7 @@ Dallas d&apos;audit</translation>
 <context>
     <name>UsersLogWorker</name>
     <message>
-        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+38"/>
+        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+39"/>
         <source>Unable to open USB interface</source>
         <translation>Impossible d&apos;ouvrir l&apos;interface USB</translation>
     </message>

@@ -103,9 +103,22 @@
     </message>
 </context>
 <context>
+    <name>DeviceAccess</name>
+    <message>
+        <location filename="../../src/link/deviceaccess.cpp" line="+68"/>
+        <source>No permission to use %1: install the %2 package and plug the interface in again (its device rule gives the logged-in user access).</source>
+        <translation>Nessun permesso per usare %1: installare il pacchetto %2 e ricollegare l&apos;interfaccia (la sua regola di dispositivo dà accesso all&apos;utente connesso).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No permission to use %1: install the %2 package and plug the interface in again (its device rule gives the logged-in user access), or join the group &quot;%3&quot; and log in again.</source>
+        <translation>Nessun permesso per usare %1: installare il pacchetto %2 e ricollegare l&apos;interfaccia (la sua regola di dispositivo dà accesso all&apos;utente connesso), oppure entrare nel gruppo &quot;%3&quot; e accedere di nuovo.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadAuditWorker</name>
     <message>
-        <location filename="../../src/acquire/core/auditdownload.cpp" line="+61"/>
+        <location filename="../../src/acquire/core/auditdownload.cpp" line="+62"/>
         <source>Downloading audit...</source>
         <translation>Scaricamento audit...</translation>
     </message>
@@ -158,7 +171,7 @@
 <context>
     <name>DownloadTlWorker</name>
     <message>
-        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+86"/>
+        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+87"/>
         <source>Downloading time lock...</source>
         <translation>Scaricamento blocco orario...</translation>
     </message>
@@ -507,14 +520,14 @@ Dallas di audit</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+30"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+31"/>
         <location filename="../../src/cli/command_export.cpp" line="+30"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
         <source>Unable to save file</source>
         <translation>Impossibile salvare il file</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+44"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+57"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>L&apos;audit non è stato salvato. Salvarlo ora?</translation>
     </message>
@@ -1126,7 +1139,7 @@ Dallas di audit</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../src/app/securitycodesdialog.cpp" line="+60"/>
+        <location filename="../../src/app/securitycodesdialog.cpp" line="+61"/>
         <source>The credential store cannot be reached: %1</source>
         <translation>L&apos;archivio delle credenziali non è raggiungibile: %1</translation>
     </message>
@@ -1151,7 +1164,7 @@ Dallas di audit</translation>
         <translation>Il file %1 è leggibile solo dal proprio account utente; chiunque possa accedere con questo account, o un amministratore, può leggerne i codici.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+30"/>
         <source>Enter the access code as 8 and each identification code as 6 hexadecimal digits.</source>
         <translation>Inserire il codice di accesso con 8 cifre esadecimali e ogni codice di identificazione con 6.</translation>
     </message>
@@ -1511,7 +1524,7 @@ Dallas di audit</translation>
 <context>
     <name>UsersLogWorker</name>
     <message>
-        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+38"/>
+        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+39"/>
         <source>Unable to open USB interface</source>
         <translation>Impossibile aprire l&apos;interfaccia USB</translation>
     </message>

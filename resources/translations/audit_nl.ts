@@ -103,9 +103,22 @@
     </message>
 </context>
 <context>
+    <name>DeviceAccess</name>
+    <message>
+        <location filename="../../src/link/deviceaccess.cpp" line="+68"/>
+        <source>No permission to use %1: install the %2 package and plug the interface in again (its device rule gives the logged-in user access).</source>
+        <translation>Geen toestemming voor %1: installeer het pakket %2 en sluit de interface opnieuw aan (de apparaatregel ervan geeft de aangemelde gebruiker toegang).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No permission to use %1: install the %2 package and plug the interface in again (its device rule gives the logged-in user access), or join the group &quot;%3&quot; and log in again.</source>
+        <translation>Geen toestemming voor %1: installeer het pakket %2 en sluit de interface opnieuw aan (de apparaatregel ervan geeft de aangemelde gebruiker toegang), of word lid van de groep &quot;%3&quot; en meld u opnieuw aan.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadAuditWorker</name>
     <message>
-        <location filename="../../src/acquire/core/auditdownload.cpp" line="+61"/>
+        <location filename="../../src/acquire/core/auditdownload.cpp" line="+62"/>
         <source>Downloading audit...</source>
         <translation>Audit downloaden...</translation>
     </message>
@@ -158,7 +171,7 @@
 <context>
     <name>DownloadTlWorker</name>
     <message>
-        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+86"/>
+        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+87"/>
         <source>Downloading time lock...</source>
         <translation>Tijdslot downloaden...</translation>
     </message>
@@ -507,14 +520,14 @@ lezen</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+30"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+31"/>
         <location filename="../../src/cli/command_export.cpp" line="+30"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
         <source>Unable to save file</source>
         <translation>Kan het bestand niet opslaan</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+44"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+57"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>De audit is niet opgeslagen. Wilt u deze nu opslaan?</translation>
     </message>
@@ -1126,7 +1139,7 @@ lezen</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../../src/app/securitycodesdialog.cpp" line="+60"/>
+        <location filename="../../src/app/securitycodesdialog.cpp" line="+61"/>
         <source>The credential store cannot be reached: %1</source>
         <translation>De wachtwoordopslag is niet bereikbaar: %1</translation>
     </message>
@@ -1151,7 +1164,7 @@ lezen</translation>
         <translation>Het bestand %1 mag alleen door uw gebruikersaccount worden gelezen; iedereen die zich als u kan aanmelden, of een beheerder, kan de codes erin lezen.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+30"/>
         <source>Enter the access code as 8 and each identification code as 6 hexadecimal digits.</source>
         <translation>Voer de toegangscode in als 8 en elke identificatiecode als 6 hexadecimale cijfers.</translation>
     </message>
@@ -1511,7 +1524,7 @@ lezen</translation>
 <context>
     <name>UsersLogWorker</name>
     <message>
-        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+38"/>
+        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+39"/>
         <source>Unable to open USB interface</source>
         <translation>Kan de USB-interface niet openen</translation>
     </message>

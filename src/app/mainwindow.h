@@ -63,6 +63,13 @@ public:
     // the action that asked must stop. Every action that replaces or drops the audit asks first.
     bool confirmDiscardUnsaved();
 
+    // Opens the audit file fileName as "Open..." does after its dialog: a file that cannot be read
+    // is reported as "File not valid" and leaves the window empty. False when it was not opened.
+    bool openAuditFile(const QString &fileName);
+    // Opens the audit file named on the command line (see commandLineAuditFile), under the same
+    // rule about an unsaved audit as "Open...". False when there was none or it was not opened.
+    bool openCommandLineFile(const QStringList &arguments);
+
     // Rebuilds the four tool-button menus; every run replaces the previous menus and actions.
     void buildMenus();
 

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "commandlinefile.h"
 #include "unsavedauditquestion.h"
 
 #include "acquire/core/earlieraudit.h"
@@ -40,12 +41,24 @@ void MainWindow::on_buttonOpen_clicked()
     const QString fileName = AuditFileDialog::openFileName(this);
     if (fileName.isEmpty())
         return;
+    openAuditFile(fileName);
+}
 
+bool MainWindow::openCommandLineFile(const QStringList &arguments)
+{
+    const QString fileName = commandLineAuditFile(arguments);
+    if (fileName.isEmpty() || !confirmDiscardUnsaved())
+        return false;
+    return openAuditFile(fileName);
+}
+
+bool MainWindow::openAuditFile(const QString &fileName)
+{
     std::unique_ptr<AuditDocument> fresh = freshDocument();
     const AuditFile::ReadResult file = AuditFile::readFile(fileName, *fresh);
     if (!file.valid) {
         QMessageBox::critical(this, appTitle, AuditFile::notValidMessage());
-        return;
+        return false;
     }
     replaceAudit(std::move(*fresh));
     if (!file.isDallas())
@@ -65,6 +78,7 @@ void MainWindow::on_buttonOpen_clicked()
     refineEvents();
     fillEventTable();
     setAuditTitle(QFileInfo(fileName).fileName());
+    return true;
 }
 
 bool MainWindow::confirmDiscardUnsaved()

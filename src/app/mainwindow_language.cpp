@@ -3,6 +3,8 @@
 
 #include "settingsfile.h"
 
+#include "audit/catalogues.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QLocale>
@@ -52,7 +54,7 @@ bool MainWindow::switchTranslator(QTranslator &translator, const QString &fileNa
 {
     QCoreApplication::removeTranslator(&translator);
     // A missing catalogue leaves the translator out, so its texts fall back to English.
-    if (!translator.load(fileName, QCoreApplication::applicationDirPath()))
+    if (!Catalogues::load(translator, fileName))
         return false;
     QCoreApplication::installTranslator(&translator);
     return true;

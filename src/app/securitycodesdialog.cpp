@@ -10,6 +10,7 @@
 #include "acquire/operationmessages.h"
 
 #include <QDir>
+#include <QLayout>
 
 #include <QRegularExpressionValidator>
 
@@ -74,6 +75,12 @@ void SecurityCodesDialog::showState()
            "an administrator, can read the codes in it.")
             .arg(QDir::toNativeSeparators(CodesFile::defaultPath())));
     on_checkBoxCodesFile_toggled(ui->checkBoxCodesFile->isChecked());
+    // The wrapped texts differ in length with the store's state and the language: the dialog
+    // grows in height to hold them at its width rather than squeezing the fields (measured in the
+    // style it is shown in).
+    ensurePolished();
+    layout()->activate();
+    resize(width(), qMax(height(), layout()->totalHeightForWidth(width())));
 }
 
 void SecurityCodesDialog::on_checkBoxCodesFile_toggled(bool checked)

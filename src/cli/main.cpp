@@ -1,5 +1,7 @@
 #include "clicommand.h"
 
+#include "audit/catalogues.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -42,7 +44,8 @@ QString helpText()
             "                    AM/PM (default 0); any other combination of the two values\n"
             "                    shows month first with AM/PM, as the window does\n"
             "  --lang CODE       language of the texts: it, en, es, fr, nl or de (default en);\n"
-            "                    uses audit_CODE.qm from the program's folder when present\n"
+            "                    uses audit_CODE.qm from the program's folder (or the\n"
+            "                    installation's share folder) when present\n"
             "  -h, --help        this text\n"
             "\n"
             "The CSV headers are always the English column names. Messages the window would show\n"
@@ -183,7 +186,7 @@ int main(int argc, char *argv[])
                                        : QStringLiteral("%1 takes %2").arg(command->name, command->arguments));
 
     QTranslator translator;
-    if (translator.load(QStringLiteral("audit_%1").arg(context.language), QCoreApplication::applicationDirPath()))
+    if (Catalogues::load(translator, QStringLiteral("audit_%1").arg(context.language)))
         QCoreApplication::installTranslator(&translator);
 
     const int status = finish(command->run(positional, context), out, outFile, err);

@@ -33,6 +33,9 @@ struct DeviceLink
     qint32 version = 0;   // interface firmware, 100 * major + minor
     UsbBridgeApi::Handle usbHandle = nullptr;    // null while closed
     std::unique_ptr<QSerialPort> serialPort;     // none while closed
+    // Serial: the device file when the last open (or the enumeration's probe) was refused for lack
+    // of rights to it (DeviceAccess); empty otherwise.
+    QString refusedDevice;
     // The stop flag of the operation using the link, if it has one: the commands give up between
     // two attempts once it is set, so a cancel waits for one exchange, not for all its retries.
     const std::atomic<bool> *stop = nullptr;

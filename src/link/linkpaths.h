@@ -21,6 +21,9 @@ bool close(DeviceLink &link);
 bool purge(DeviceLink &link, bool input, bool output);
 int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint8 *reply, int replyCapacity,
                bool noReply);
+// After a failed open: the port's device file when the open was refused for lack of rights to it,
+// otherwise empty.
+QString refusedDevice(const QSerialPort &port);
 // Reads everything that arrives until a wait of quietMs brings nothing, at most limit bytes plus
 // one piece; firstWaitMs is the wait for the first byte.
 QByteArray collectReply(QSerialPort &port, int firstWaitMs, int quietMs, int limit);

@@ -47,12 +47,16 @@ void appendUsbInterfaces(DeviceLinkList &list)
     }
 }
 
-QByteArray probeSerialPort(const QString &portName)
+// The version reply of the box on portName; empty, with *refused set to the device file, when the
+// port may not be opened for lack of rights.
+QByteArray probeSerialPort(const QString &portName, QString *refused)
 {
     std::unique_ptr<QSerialPort> port = serialPortProvider()->createPort(portName);
     SerialPath::configure(*port, LinkSpeed::Interface19200);
-    if (!port->open(QIODevice::ReadWrite))
+    if (!port->open(QIODevice::ReadWrite)) {
+        *refused = SerialPath::refusedDevice(*port);
         return QByteArray();
+    }
     SerialPath::setModemLines(*port, LinkSpeed::Interface19200);
 
     const auto *frame = reinterpret_cast<const char *>(kVersionQueryFrame);
@@ -73,14 +77,19 @@ void appendSerialInterfaces(DeviceLinkList &list)
         const SerialPortEntry &entry = ports.at(position);
         if (!entry.hasProductIdentifier || entry.productIdentifier != kInterfaceProductId)
             continue;
-        const QByteArray reply = probeSerialPort(entry.portName);
-        if (reply.size() != kVersionReplyLength)
+        QString refused;
+        const QByteArray reply = probeSerialPort(entry.portName, &refused);
+        // A box whose port we may not open is listed all the same (its version unknown, 0), so
+        // that the operation started on it can say what access is missing.
+        if (reply.size() != kVersionReplyLength && refused.isEmpty())
             continue;
         DeviceLink found;
         found.name = entry.portName;
         found.index = position;
         found.kind = LinkKind::SerialPort;
-        found.version = versionFrom(reinterpret_cast<const quint8 *>(reply.constData()));
+        if (refused.isEmpty())
+            found.version = versionFrom(reinterpret_cast<const quint8 *>(reply.constData()));
+        found.refusedDevice = refused;
         list.push_back(std::move(found));
     }
 }

@@ -1,3 +1,4 @@
+#include "link/deviceaccess.h"
 #include "link/linkpaths.h"
 #include "link/linktransport.h"
 #include "link/serialportprovider.h"
@@ -41,10 +42,23 @@ bool open(DeviceLink &link, LinkSpeed speed)
     link.serialPort = serialPortProvider()->createPort(link.name);
     QSerialPort &port = *link.serialPort;
     configure(port, speed);
-    if (!port.open(QIODevice::ReadWrite))
+    link.refusedDevice.clear();
+    if (!port.open(QIODevice::ReadWrite)) {
+        link.refusedDevice = refusedDevice(port);
         return false;
+    }
     setModemLines(port, speed);
     return true;
+}
+
+QString refusedDevice(const QSerialPort &port)
+{
+    // A port in use by another program also fails with a permission error, but its file is open
+    // to us: only a refused file gets the access hint.
+    const QString device = DeviceAccess::devicePath(port.portName());
+    if (port.error() != QSerialPort::PermissionError || !DeviceAccess::isRefused(device))
+        return QString();
+    return device;
 }
 
 bool close(DeviceLink &link)

@@ -3,7 +3,11 @@
 
 #include "acquire/core/auditdownload.h"
 #include "audit/auditdocument.h"
+#include "link/deviceaccess.h"
+#include "link/fakeserialports.h"
+#include "link/refuseddevice.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -43,6 +47,7 @@ private slots:
     void cancelDuringEvents();
     void failures_data();
     void failures();
+    void refusedPortNamesTheDeviceAndTheRemedy();
     void wrapKeyFailureIsSkipped();
     void badEventRepliesAreRetried_data();
     void badEventRepliesAreRetried();
@@ -428,6 +433,32 @@ void TestAuditDownload::failures()
     QVERIFY(!run.done);
     QCOMPARE(run.report.critical, QStringList{message});
     QCOMPARE(run.report.information, QStringList());
+}
+
+// The box is found on a serial port this user may not open: the failure says which device and
+// what to do, on the line after the usual message.
+void TestAuditDownload::refusedPortNamesTheDeviceAndTheRemedy()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const RefusedDevice device(dir.filePath(QStringLiteral("dev")), QStringLiteral("ttyUSB0"));
+    QVERIFY(device.isValid());
+    FakeSerialPorts ports;
+    ports.entries = {{device.path(), true, kInterfaceProductId}};
+    SimulatedBridge noBridgeDevices;
+    setUsbBridge(&noBridgeDevices);
+    SerialPortsInUse inUse(&ports);
+
+    Run run;
+    {
+        RefusedAccess refused(device);
+        QVERIFY(refused.isActive());
+        download(run, 1, 0, AuditDownload::Ostrel, nullptr);
+    }
+    setUsbBridge(nullptr);
+    QVERIFY(!run.done);
+    QCOMPARE(run.report.critical,
+             QStringList{QStringLiteral("Unable to open USB interface\n") + DeviceAccess::hint(device.path())});
 }
 
 void TestAuditDownload::wrapKeyFailureIsSkipped()

@@ -6,6 +6,9 @@
 #include "acquire/operationmessages.h"
 #include "acquire/selectlockdialog.h"
 #include "audit/deviceevents.h"
+#include "link/deviceaccess.h"
+#include "link/fakeserialports.h"
+#include "link/refuseddevice.h"
 #include "sim/simevents.h"
 #include "view/auditfiledialog.h"
 #include "mainwindow.h"
@@ -98,6 +101,7 @@ private slots:
     void failureShowsItsMessageAndLeavesTheTableEmpty();
     void failureKeepsTheAuditShown();
     void noInterfaceShowsTheMessageAndNoDialog();
+    void refusedPortIsListedAndItsFailureSaysWhatToDo();
     void interfaceCheckTakesTheFirstInterface();
     void missingCodesStopTheDownload();
     void cancelledSelectionKeepsTheCurrentAudit();
@@ -363,6 +367,38 @@ void TestDownloadAuditWindow::noInterfaceShowsTheMessageAndNoDialog()
     QCOMPARE(window.ui->comboBox->count(), 0);
     setUsbBridge(nullptr);
     setSerialPortProvider(nullptr);
+}
+
+// The box is on a serial port this user may not open (no device rule, not in its group): the
+// interface list shows it, and the download's failure says which device and what to do.
+void TestDownloadAuditWindow::refusedPortIsListedAndItsFailureSaysWhatToDo()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const RefusedDevice device(dir.filePath(QStringLiteral("dev")), QStringLiteral("ttyUSB0"), 20);
+    QVERIFY(device.isValid());
+    SimulatedBridge noDevices;
+    FakeSerialPorts ports;
+    ports.entries = {{device.path(), true, kInterfaceProductId}};
+    setUsbBridge(&noDevices);
+    SerialPortsInUse inUse(&ports);
+
+    MainWindow window;
+    ModalDriver driver;
+    chooseTarget(driver, 1, QStringLiteral("0"));
+    {
+        RefusedAccess refused(device);
+        QVERIFY(refused.isActive());
+        window.onOstrAuditDl();
+    }
+    setUsbBridge(nullptr);
+    QCOMPARE(window.ui->comboBox->count(), 1);
+    QCOMPARE(window.ui->comboBox->itemText(0), device.path() + QStringLiteral(" - v0.0"));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].kind, OperationMessages::Kind::Critical);
+    QCOMPARE(m_messages[0].text,
+             QStringLiteral("Unable to open USB interface\n") + DeviceAccess::hint(device.path()));
+    QVERIFY(window.document().events.isEmpty());
 }
 
 void TestDownloadAuditWindow::interfaceCheckTakesTheFirstInterface()

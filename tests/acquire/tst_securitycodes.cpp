@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -384,6 +385,10 @@ void TestSecurityCodes::dialogOffersTheCodesFileWithoutAStore()
         QVERIFY(offer && offer->isVisible() && !offer->isChecked());
         QVERIFY(explanation->isVisible());
         QVERIFY(explanation->text().contains(QDir::toNativeSeparators(CodesFile::defaultPath())));
+        // The longer texts shown without a store fit in the dialog: nothing is squeezed.
+        QVERIFY(dialog.layout()->hasHeightForWidth());
+        QVERIFY2(dialog.height() >= dialog.layout()->totalHeightForWidth(dialog.width()),
+                 qPrintable(QStringLiteral("%1 x %2 < %3").arg(dialog.width()).arg(dialog.height()).arg(dialog.layout()->totalHeightForWidth(dialog.width()))));
         auto *save = dialog.findChild<QPushButton *>("buttonSave");
         QVERIFY(!save->isEnabled());
         typeCodes(&dialog, "DEADBEEF", "123456", "abcdef");

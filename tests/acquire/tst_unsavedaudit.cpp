@@ -141,7 +141,9 @@ void TestUnsavedAudit::downloadMarksTheAuditUntilSaved()
     QVERIFY(m_window->isWindowModified());
 }
 
-enum class Action { New, Open, Download, Close };
+// CommandLineFile: an .aud file double-clicked in the file manager while the window runs starts a
+// window of its own, but the same rule holds for the file named to this one.
+enum class Action { New, Open, CommandLineFile, Download, Close };
 Q_DECLARE_METATYPE(Action)
 
 void TestUnsavedAudit::actionsAskBeforeDroppingIt_data()
@@ -152,7 +154,8 @@ void TestUnsavedAudit::actionsAskBeforeDroppingIt_data()
     QTest::addColumn<bool>("saveCancelled");
     QTest::addColumn<bool>("goesOn");
     const struct { const char *name; Action action; } actions[] = {
-        {"new", Action::New}, {"open", Action::Open}, {"download", Action::Download}, {"close", Action::Close}};
+        {"new", Action::New}, {"open", Action::Open}, {"command-line file", Action::CommandLineFile},
+        {"download", Action::Download}, {"close", Action::Close}};
     for (const auto &entry : actions) {
         QTest::addRow("%s save", entry.name) << entry.action << Answer::Save << false << true;
         QTest::addRow("%s save cancelled", entry.name) << entry.action << Answer::Save << true << false;
@@ -189,6 +192,9 @@ void TestUnsavedAudit::actionsAskBeforeDroppingIt()
     case Action::Open:
         m_window->on_buttonOpen_clicked();
         break;
+    case Action::CommandLineFile:
+        m_window->openCommandLineFile({QStringLiteral("halvex-audit"), m_openName});
+        break;
     case Action::Download:
         chooseTarget(driver, kKeypad);
         m_window->onOstrAuditDl();
@@ -210,7 +216,7 @@ void TestUnsavedAudit::actionsAskBeforeDroppingIt()
     int events = kLockEvents;
     if (goesOn && action == Action::New)
         events = 0;
-    else if (goesOn && (action == Action::Open || action == Action::Download))
+    else if (goesOn && (action == Action::Open || action == Action::CommandLineFile || action == Action::Download))
         events = kKeypadEvents;
     QCOMPARE(m_window->document().events.size(), events);
     QCOMPARE(m_window->ui->tableWidget->rowCount(), events);

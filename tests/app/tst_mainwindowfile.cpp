@@ -1,12 +1,15 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "commandlinefile.h"
+
 #include "audit/auditfile.h"
 #include "audit/dallastestimage.h"
 #include "audit/deviceauditbytes.h"
 #include "view/auditfiledialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -85,6 +88,10 @@ private slots:
     void cancelledDialogsChangeNothing();
     void unwritableTargetReportsAndKeepsTitle();
     void invalidFileKeepsTheAudit();
+    void commandLineNamesTheFile_data();
+    void commandLineNamesTheFile();
+    void commandLineFileOpensInTheWindow();
+    void commandLineFileThatIsNoAuditIsReported();
 
 private:
     void choose(const QString &name);
@@ -361,6 +368,66 @@ void TestMainWindowFile::invalidFileKeepsTheAudit()
     QCOMPARE(m_window->ui->tableWidget->rowCount(), 1);
     QCOMPARE(m_window->ui->labelDlDate->text(), QStringLiteral("kept"));
     QCOMPARE(m_window->windowTitle(), title);
+}
+
+void TestMainWindowFile::commandLineNamesTheFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    const QString here = QDir::currentPath();
+    QTest::newRow("none") << QStringList{"halvex-audit"} << QString();
+    QTest::newRow("absolute") << QStringList{"halvex-audit", "/srv/audits/shop.aud"} << "/srv/audits/shop.aud";
+    QTest::newRow("relative") << QStringList{"halvex-audit", "shop.aud"} << here + "/shop.aud";
+    QTest::newRow("after an option") << QStringList{"halvex-audit", "--verbose", "/a/b.aud"} << "/a/b.aud";
+    QTest::newRow("only options") << QStringList{"halvex-audit", "-x", "--y"} << QString();
+    QTest::newRow("dash name after --") << QStringList{"halvex-audit", "--", "-odd.aud"} << here + "/-odd.aud";
+    QTest::newRow("first of two") << QStringList{"halvex-audit", "/a/1.aud", "/a/2.aud"} << "/a/1.aud";
+    QTest::newRow("name with blanks") << QStringList{"halvex-audit", "/a/shop 2.aud"} << "/a/shop 2.aud";
+}
+
+void TestMainWindowFile::commandLineNamesTheFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QCOMPARE(commandLineAuditFile(arguments), file);
+}
+
+void TestMainWindowFile::commandLineFileOpensInTheWindow()
+{
+    auto document = std::make_unique<AuditDocument>();
+    document->fromDevice = true;
+    DeviceAuditBytes::putRecord(*document, 0, QByteArray::fromHex("0F03150E05090503"));
+    DeviceAuditBytes::putRecord(*document, 1, QByteArray::fromHex("0F0315010203FA01"));
+    const QString path = m_dir->filePath(QStringLiteral("shop 2.aud"));
+    QVERIFY(AuditFile::writeFile(path, AuditFile::write(*document, QString(), AuditFile::kSourceLock)));
+
+    MessageBoxCatcher boxes;
+    QVERIFY(m_window->openCommandLineFile({QStringLiteral("halvex-audit"), path}));
+    QCOMPARE(boxes.texts, QStringList());
+    // No file dialog: the file named is the one opened.
+    QVERIFY(m_asked.isEmpty());
+    QCOMPARE(m_window->document().events.size(), 2);
+    QCOMPARE(m_window->ui->tableWidget->rowCount(), 2);
+    QCOMPARE(cellText(m_window->ui->tableWidget, 0, 1), QStringLiteral("Lock 1"));
+    QCOMPARE(m_window->windowTitle(), m_window->baseTitle() + QStringLiteral(" - shop 2.aud[*]"));
+    QVERIFY(!m_window->isWindowModified());
+}
+
+void TestMainWindowFile::commandLineFileThatIsNoAuditIsReported()
+{
+    const QString path = m_dir->filePath(QStringLiteral("notes.aud"));
+    QFile notes(path);
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("not an audit");
+    notes.close();
+
+    for (const QString &name : {path, m_dir->filePath(QStringLiteral("missing.aud"))}) {
+        MessageBoxCatcher boxes;
+        QVERIFY(!m_window->openCommandLineFile({QStringLiteral("halvex-audit"), name}));
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("File not valid")});
+        QCOMPARE(m_window->ui->tableWidget->rowCount(), 0);
+        QCOMPARE(m_window->windowTitle(), m_window->baseTitle() + QStringLiteral("[*]"));
+    }
 }
 
 QTEST_MAIN(TestMainWindowFile)

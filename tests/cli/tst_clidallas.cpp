@@ -30,8 +30,8 @@ QJsonObject installation(const QJsonObject &key, const QJsonArray &faults = {})
 {
     QJsonObject description{{"timing", QJsonObject{{"timeScale", 0}, {"latencyMs", 0}}},
                             {"interface", QJsonObject{{"firmware", "1.5"}}}};
-    if (!key.isEmpty())
-        description.insert("key", key);
+    // No key: an empty reader (a file that leaves the key out gets the demo's key).
+    description.insert("key", key.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(key));
     if (!faults.isEmpty())
         description.insert("faults", faults);
     return description;

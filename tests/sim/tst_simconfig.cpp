@@ -205,6 +205,58 @@ private slots:
         QCOMPARE(installation->key()->family(), quint8(0x01));
     }
 
+    // A file says only what differs from the demo: a device section left out is the demo's, null
+    // leaves it out, and a locks list given is the whole list.
+    void partialFileKeepsTheDemo_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("keypadEvents");   // -1: no keypad
+        QTest::addColumn<QVector<int>>("locks");
+        QTest::addColumn<bool>("key");
+        const QVector<int> demoLocks{1, 2};
+        QTest::newRow("timing only") << QByteArray(R"({"timing": {"timeScale": 0.1}})") << 250 << demoLocks << true;
+        QTest::newRow("empty") << QByteArray("{}") << 250 << demoLocks << true;
+        QTest::newRow("interface only") << QByteArray(R"({"interface": {"product": "Bench box"}})") << 250 << demoLocks
+                                        << true;
+        QTest::newRow("no keypad") << QByteArray(R"({"keypad": null})") << -1 << demoLocks << true;
+        QTest::newRow("own keypad") << QByteArray(R"({"keypad": {"events": 9}})") << 9 << demoLocks << true;
+        QTest::newRow("no locks") << QByteArray(R"({"locks": []})") << 250 << QVector<int>{} << true;
+        QTest::newRow("one lock of its own") << QByteArray(R"({"locks": [{"address": 4, "events": 3}]})") << 250
+                                             << QVector<int>{4} << true;
+        QTest::newRow("no key") << QByteArray(R"({"key": null})") << 250 << demoLocks << false;
+    }
+
+    void partialFileKeepsTheDemo()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(int, keypadEvents);
+        QFETCH(QVector<int>, locks);
+        QFETCH(bool, key);
+        QString error;
+        const auto installation = installationFromJson(json, &error);
+        QVERIFY2(installation, qPrintable(error));
+        QCOMPARE(installation->keypad() ? installation->keypad()->events().count() : -1, keypadEvents);
+        QVector<int> present;
+        for (quint8 address = 1; address <= 5; ++address) {
+            if (installation->lock(address))
+                present << address;
+        }
+        QCOMPARE(present, locks);
+        QCOMPARE(installation->key().has_value(), key);
+        QCOMPARE(installation->interfaceBox().firmwareMinor, 5);
+    }
+
+    void timingOnlyFileKeepsTheDemoDevicesAndScalesTime()
+    {
+        QString error;
+        const auto installation = installationFromJson(R"({"timing": {"timeScale": 0.1}})", &error);
+        QVERIFY2(installation, qPrintable(error));
+        QCOMPARE(installation->timing().timeScale, 0.1);
+        QCOMPARE(installation->timing().latencyMs, SimTiming().latencyMs);
+        QVERIFY(installation->lock(1)->usersLogSupported());
+        QCOMPARE(installation->lock(1)->events().count(), 2000);
+    }
+
     void keyComesLaterAndKeepsItsMemoryInAFile()
     {
         QTemporaryDir dir;

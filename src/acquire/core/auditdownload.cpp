@@ -4,6 +4,7 @@
 #include "securitycodeformat.h"
 
 #include "audit/auditdocument.h"
+#include "link/deviceaccess.h"
 #include "link/devicelink.h"
 #include "link/linktransport.h"
 #include "link/lockbus.h"
@@ -197,7 +198,7 @@ bool AuditDownload::contact()
         const LinkSpeed speed = kContactSpeeds[attempt];
         m_familyCode = requestedCode;
         if (!openLink(*m_link, speed)) {
-            m_report->errorCritical(text(kUnableToOpen));
+            m_report->errorCritical(DeviceAccess::withHint(text(kUnableToOpen), *m_link));
             return false;
         }
         m_report->setProgress(false);

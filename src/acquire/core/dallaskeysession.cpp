@@ -2,6 +2,7 @@
 
 #include "operationreport.h"
 
+#include "link/deviceaccess.h"
 #include "link/devicelink.h"
 #include "link/linktransport.h"
 #include "link/lockcommands.h"
@@ -32,17 +33,22 @@ QString DallasKeySession::text(const char *message) const
 // A command cut short by Cancel fails like a silent box; the run then ends without a message.
 DallasKeyOutcome DallasKeySession::fail(const char *message)
 {
+    return fail(text(message));
+}
+
+DallasKeyOutcome DallasKeySession::fail(const QString &message)
+{
     closeLink(*m_link);
     if (stopRequested())
         return DallasKeyOutcome::Cancelled;
-    m_report->errorCritical(text(message));
+    m_report->errorCritical(message);
     return DallasKeyOutcome::Failed;
 }
 
 DallasKeyOutcome DallasKeySession::openAndWaitForKey()
 {
     if (!openLink(*m_link, LinkSpeed::Interface19200))
-        return fail(m_texts.unableToOpen);
+        return fail(DeviceAccess::withHint(text(m_texts.unableToOpen), *m_link));
     QElapsedTimer waited;
     waited.start();
     // The pace of the loop is that of the query's exchange; the reader needs no pause of its own.

@@ -58,6 +58,7 @@ private:
     bool stopRequested() const { return m_stop->load(); }
     QString text(const char *message) const;
     DallasKeyOutcome fail(const char *message);
+    DallasKeyOutcome fail(const QString &message);
 
     DeviceLink *m_link;
     const std::atomic<bool> *m_stop;

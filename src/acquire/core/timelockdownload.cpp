@@ -3,6 +3,7 @@
 #include "operationreport.h"
 #include "securitycodeformat.h"
 
+#include "link/deviceaccess.h"
 #include "link/linktransport.h"
 #include "link/lockbus.h"
 #include "link/lockcommands.h"
@@ -183,7 +184,7 @@ bool TimeLockDownload::contact()
     for (int attempt = 0; attempt < 2; ++attempt) {
         const LinkSpeed speed = kContactSpeeds[attempt];
         if (!openLink(*m_link, speed)) {
-            m_report->errorCritical(text(kUnableToOpen));
+            m_report->errorCritical(DeviceAccess::withHint(text(kUnableToOpen), *m_link));
             return false;
         }
         m_report->setProgress(false);

@@ -2,6 +2,7 @@
 
 #include "operationreport.h"
 
+#include "link/deviceaccess.h"
 #include "link/linktransport.h"
 #include "link/lockbus.h"
 #include "link/lockcommands.h"
@@ -116,7 +117,7 @@ bool UsersLogDownload::contact()
             m_result.speed = speed;
             return true;
         case Ping::NotOpened:
-            m_report->errorCritical(text(kUnableToOpen));
+            m_report->errorCritical(DeviceAccess::withHint(text(kUnableToOpen), *m_link));
             return false;
         case Ping::Silent:
             if (stopRequested())
