@@ -1,7 +1,11 @@
-// Downloads the audit of a lock from the simulated installation on the serial path, with the
-// bytes travelling at 9600 baud, and prints the time beside what the bus itself needs for the same
-// exchanges: every byte at 10 bits, plus the quiet wait that ends each reply and the pause after
-// the wake-up byte. The devices answer without latency, so the difference is the host's own cost.
+// Downloads the audit of a lock from the simulated installation with the bytes travelling at 9600
+// baud, on the serial path and on the USB bridge, and prints the time beside what the bus itself
+// needs for the same exchanges: every byte at 10 bits, plus the quiet wait that ends each reply
+// and the pause after the wake-up byte. The devices answer without latency, so the difference is
+// the host's own cost. Then a download of 2,000 events whose reply to the request for event 1,000
+// is lost, beside the same download without the fault: what finding the read position again costs.
+//
+//   bench_auditdownload [EVENTS]      (default 1,000)
 
 #include "silentreport.h"
 
@@ -14,14 +18,20 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
 constexpr int kDefaultEvents = 1000;
 constexpr double kBitsPerByte = 10;
-// The serial path's wait after the last reply byte before it takes the reply as complete.
+// Each path's wait after the last reply byte before it takes the reply as complete.
 constexpr double kSerialReplyEndMs = 40;
+constexpr double kUsbReplyEndMs = 25;
 constexpr double kWakeUpPauseMs = 100;
+constexpr int kFaultEvents = 2000;
+constexpr int kFaultAtEvent = 1000;
+// The lock's exchanges before its next-event requests: identification, information, first event.
+constexpr int kExchangesBeforeEvents = 3;
 
 struct BusCost
 {
@@ -32,7 +42,7 @@ struct BusCost
     double totalMs() const { return transferMs + replyEndMs + pauseMs; }
 };
 
-BusCost busCost(const QVector<SimFrameRecord> &log)
+BusCost busCost(const QVector<SimFrameRecord> &log, double replyEndMs)
 {
     BusCost cost;
     for (const SimFrameRecord &record : log) {
@@ -42,22 +52,27 @@ BusCost busCost(const QVector<SimFrameRecord> &log)
         if (record.outcome == SimFrameOutcome::WakeUp)
             cost.pauseMs += kWakeUpPauseMs;
         if (!record.reply.isEmpty()) {
-            cost.replyEndMs += kSerialReplyEndMs;
+            cost.replyEndMs += replyEndMs;
             ++cost.exchanges;
         }
     }
     return cost;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+struct Run
 {
-    QCoreApplication application(argc, argv);
-    const int events = argc > 1 ? QByteArray(argv[1]).toInt() : kDefaultEvents;
-    QTextStream out(stdout);
+    bool done = false;
+    double elapsedMs = 0;
+    int eventsRead = 0;
+    int resyncs = 0;
+    BusCost cost;
+    QString messages;
+};
 
-    SimulatedSite site(SimTransport::Serial, 1.0);
+Run download(SimTransport transport, int events, std::optional<SimFault> fault = std::nullopt)
+{
+    Run run;
+    SimulatedSite site(transport, 1.0);
     SimTiming timing = site.installation().timing();
     timing.latencyMs = 0;
     site.installation().setTiming(timing);
@@ -68,17 +83,19 @@ int main(int argc, char *argv[])
     lockSetup.events = events;
     site.addLock(lockSetup);
     if (!site.plugIn()) {
-        out << "no pseudo-terminal available\n";
-        return 1;
+        run.messages = QStringLiteral("no pseudo-terminal available");
+        return run;
     }
-
     DeviceLinkList links;
-    enumerateInterfaces(links);
+    for (int attempt = 0; attempt < 3 && links.empty(); ++attempt)
+        enumerateInterfaces(links);
     if (links.empty()) {
-        out << "the simulated interface was not found\n";
-        return 1;
+        run.messages = QStringLiteral("the simulated interface was not found");
+        return run;
     }
     site.installation().clearFrameLog();
+    if (fault)
+        site.installation().addFault(*fault);
 
     std::atomic<bool> stop{false};
     SilentReport report;
@@ -86,26 +103,82 @@ int main(int argc, char *argv[])
     AuditDownload download(&links.front(), 1, events, AuditDownload::Ostrel, &codes, &stop, &report);
     QElapsedTimer clock;
     clock.start();
-    const bool done = download.run();
-    const double elapsedMs = double(clock.nsecsElapsed()) / 1e6;
-    if (!done || download.eventsRead() != events) {
-        out << "download failed: " << report.messages.join(QStringLiteral("; ")) << "\n";
-        return 1;
-    }
+    run.done = download.run();
+    run.elapsedMs = double(clock.nsecsElapsed()) / 1e6;
+    run.eventsRead = download.eventsRead();
+    run.resyncs = download.result().resyncs;
+    run.messages = report.messages.join(QStringLiteral("; "));
+    run.cost = busCost(site.installation().frameLog(),
+                       transport == SimTransport::Serial ? kSerialReplyEndMs : kUsbReplyEndMs);
+    return run;
+}
 
-    const BusCost cost = busCost(site.installation().frameLog());
-    out << QStringLiteral("lock audit, %1 events, serial path at 9600 baud, %2 exchanges\n")
+const char *pathName(SimTransport transport)
+{
+    return transport == SimTransport::Serial ? "serial path" : "USB bridge";
+}
+
+bool printDownload(QTextStream &out, SimTransport transport, int events)
+{
+    const Run run = download(transport, events);
+    if (!run.done || run.eventsRead != events) {
+        out << "download failed: " << run.messages << "\n";
+        return false;
+    }
+    const BusCost &cost = run.cost;
+    out << QStringLiteral("lock audit, %1 events, %2 at 9600 baud, %3 exchanges\n")
                .arg(events)
+               .arg(QLatin1String(pathName(transport)))
                .arg(cost.exchanges);
-    out << QStringLiteral("  download:  %1 s\n").arg(elapsedMs / 1000, 0, 'f', 3);
+    out << QStringLiteral("  download:  %1 s\n").arg(run.elapsedMs / 1000, 0, 'f', 3);
     out << QStringLiteral("  bus cost:  %1 s (bytes %2 s, reply ends %3 s, wake-up pause %4 s)\n")
                .arg(cost.totalMs() / 1000, 0, 'f', 3)
                .arg(cost.transferMs / 1000, 0, 'f', 3)
                .arg(cost.replyEndMs / 1000, 0, 'f', 3)
                .arg(cost.pauseMs / 1000, 0, 'f', 3);
-    out << QStringLiteral("  ratio:     %1 (goal 1.05 or less)\n").arg(elapsedMs / cost.totalMs(), 0, 'f', 3);
+    out << QStringLiteral("  ratio:     %1 (goal 1.05 or less)\n").arg(run.elapsedMs / cost.totalMs(), 0, 'f', 3);
     out << QStringLiteral("  per event: %1 ms, of which the bus %2 ms\n")
-               .arg(elapsedMs / events, 0, 'f', 2)
+               .arg(run.elapsedMs / events, 0, 'f', 2)
                .arg(cost.totalMs() / events, 0, 'f', 2);
-    return 0;
+    out.flush();
+    return true;
+}
+
+bool printDroppedReply(QTextStream &out)
+{
+    const Run clean = download(SimTransport::Serial, kFaultEvents);
+    SimFault fault;
+    fault.kind = SimFault::DropReply;
+    fault.target = 1;
+    fault.nth = kExchangesBeforeEvents + kFaultAtEvent;
+    const Run faulty = download(SimTransport::Serial, kFaultEvents, fault);
+    if (!clean.done || !faulty.done || faulty.eventsRead != kFaultEvents) {
+        out << "download with a lost reply failed: " << clean.messages << " / " << faulty.messages << "\n";
+        return false;
+    }
+    out << QStringLiteral("lock audit, %1 events, serial path, the reply for event %2 lost\n")
+               .arg(kFaultEvents)
+               .arg(kFaultAtEvent);
+    out << QStringLiteral("  without the fault: %1 s\n").arg(clean.elapsedMs / 1000, 0, 'f', 3);
+    out << QStringLiteral("  with the fault:    %1 s (%2 exchanges, the read position found again %3 time(s))\n")
+               .arg(faulty.elapsedMs / 1000, 0, 'f', 3)
+               .arg(faulty.cost.exchanges)
+               .arg(faulty.resyncs);
+    out << QStringLiteral("  ratio:             %1 (goal 1.6 or less)\n")
+               .arg(faulty.elapsedMs / clean.elapsedMs, 0, 'f', 3);
+    out.flush();
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const int events = argc > 1 ? QByteArray(argv[1]).toInt() : kDefaultEvents;
+    QTextStream out(stdout);
+    bool ok = printDownload(out, SimTransport::Serial, events);
+    ok = printDownload(out, SimTransport::UsbBridge, events) && ok;
+    ok = printDroppedReply(out) && ok;
+    return ok ? 0 : 1;
 }

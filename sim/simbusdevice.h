@@ -68,6 +68,11 @@ public:
     // An older device answers identification with the unsupported-command reply.
     void setIdentifySupported(bool supported) { m_identifySupported = supported; }
 
+    // Whether the device ends its replies with the CRC of their bytes, seeded like the request it
+    // answers (the default), or sends them without one.
+    bool sealsReplies() const { return m_sealsReplies; }
+    void setSealsReplies(bool sealed) { m_sealsReplies = sealed; }
+
     SimEventLog &events() { return m_events; }
     const SimEventLog &events() const { return m_events; }
 
@@ -90,5 +95,6 @@ private:
     int m_minor = 0;
     QVector<quint32> m_speeds{2400, 9600};
     bool m_identifySupported = true;
+    bool m_sealsReplies = true;
     SimEventLog m_events;
 };

@@ -138,6 +138,7 @@ const QMap<QString, SimFault::Kind> &faultKinds()
         {QStringLiteral("truncateReply"), SimFault::TruncateReply},
         {QStringLiteral("errorReply"), SimFault::ErrorReply},
         {QStringLiteral("removeKeyWhileWrite"), SimFault::RemoveKeyWhileWrite},
+        {QStringLiteral("delayReply"), SimFault::DelayReply},
     };
     return kinds;
 }
@@ -203,6 +204,7 @@ void readKeypad(Reader &r, const QJsonObject &o, SimInstallation &installation, 
     if (o.contains(QLatin1String("plainRead")))
         keypad.setPlainReadSupported(o.value(QLatin1String("plainRead")).toBool());
     keypad.setWrapKeyRequestRequired(o.value(QLatin1String("wrapKeyFirst")).toBool(false));
+    keypad.setSealsReplies(o.value(QLatin1String("replyCrc")).toBool(true));
 }
 
 void readLock(Reader &r, const QJsonObject &o, SimInstallation &installation)
@@ -235,6 +237,7 @@ void readLock(Reader &r, const QJsonObject &o, SimInstallation &installation)
     if (o.contains(QLatin1String("statusCharacters")))
         lock.identity().statusCharacters = o.value(QLatin1String("statusCharacters")).toString().toLatin1();
     lock.setInfoReplyLength(r.number(o, "infoLength", 0, 0, SimLock::kInfoReplySize - 1));
+    lock.setSealsReplies(o.value(QLatin1String("replyCrc")).toBool(true));
 }
 
 // The key's memory lives in a file: read from it when it exists, written back after every page

@@ -16,6 +16,7 @@ struct SimFault
         TruncateReply,      // only the first byteIndex bytes of the reply reach the host
         ErrorReply,         // a bus device refuses the request, unread, with the error reply errorCode
         RemoveKeyWhileWrite, // the key leaves the reader just before this key page write
+        DelayReply,         // the whole reply arrives pauseMs (real time) later than it would
     };
 
     static constexpr int kAnyTarget = -1;

@@ -334,16 +334,17 @@ void SimInstallation::busFrame(const QByteArray &frame, const SimLineState &line
         return;
     }
     m_awakeUntilMs = nowMs() + m_timing.awakeWindowMs;
-    exchange(recordOf(frame, line, address, SimFrameOutcome::Answered), KeyTransfer::None, *seed,
+    const bool sealed = device.sealsReplies();
+    exchange(recordOf(frame, line, address, SimFrameOutcome::Answered), KeyTransfer::None, sealed ? std::optional<quint8>(*seed) : std::nullopt,
              [&] {
                  const QByteArray reply = device.handle(frame, *seed);
-                 return reply.isEmpty() ? reply : sealFrame(reply, *seed);
+                 return reply.isEmpty() || !sealed ? reply : sealFrame(reply, *seed);
              },
              replies);
 }
 
 template<typename Handler>
-void SimInstallation::exchange(SimFrameRecord record, KeyTransfer transfer, quint8 replySeed, Handler handler,
+void SimInstallation::exchange(SimFrameRecord record, KeyTransfer transfer, std::optional<quint8> replySeed, Handler handler,
                                QVector<SimReply> &replies)
 {
     SimReply reply;
@@ -386,7 +387,8 @@ void SimInstallation::exchange(SimFrameRecord record, KeyTransfer transfer, quin
     if (errorInstead) {
         // The device refuses the request without acting on it: a retry finds it as it was.
         const char error[] = {char(record.target | kReplyAddressFlag), char(StatusError), char(errorInstead->errorCode)};
-        reply.bytes = sealFrame(QByteArray(error, int(sizeof error)), replySeed);
+        const QByteArray bytes(error, int(sizeof error));
+        reply.bytes = replySeed ? sealFrame(bytes, *replySeed) : bytes;
     } else {
         reply.bytes = handler();
     }
@@ -404,6 +406,9 @@ void SimInstallation::exchange(SimFrameRecord record, KeyTransfer transfer, quin
         case SimFault::PauseInReply:
             reply.pauseAfter = fault->byteIndex;
             reply.pauseMs = fault->pauseMs;
+            break;
+        case SimFault::DelayReply:
+            reply.delayMs = fault->pauseMs;
             break;
         case SimFault::TruncateReply:
             reply.bytes.truncate(fault->byteIndex);

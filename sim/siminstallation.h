@@ -65,6 +65,7 @@ struct SimReply
     QByteArray bytes;
     int pauseAfter = -1;
     int pauseMs = 0;
+    int delayMs = 0;   // the whole reply starts this much later
 };
 
 // One interface box with the installation behind it: keypad, locks 1..5, the key in the reader.
@@ -132,9 +133,10 @@ private:
     // Which key page transfer an exchange is, for the faults that pull the key out during one.
     enum class KeyTransfer { None, Read, Write };
     // Runs an exchange through the faults; handler gives the reply with its CRC, sealed with
-    // replySeed (which an error reply put in by a fault is sealed with too).
+    // replySeed (which an error reply put in by a fault is sealed with too; none: the device
+    // sends its replies without a CRC).
     template<typename Handler>
-    void exchange(SimFrameRecord record, KeyTransfer transfer, quint8 replySeed, Handler handler,
+    void exchange(SimFrameRecord record, KeyTransfer transfer, std::optional<quint8> replySeed, Handler handler,
                   QVector<SimReply> &replies);
     void log(SimFrameRecord record);
     SimFrameRecord recordOf(const QByteArray &frame, const SimLineState &line, int target, SimFrameOutcome outcome) const;

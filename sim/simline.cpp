@@ -61,7 +61,7 @@ void SimLine::write(const QByteArray &bytes)
     const qint64 latencyUs = qint64(std::llround(timing.timeScale * timing.latencyMs * 1000.0));
     for (const SimReply &reply : replies) {
         const quint64 serial = m_nextReply++;
-        const qint64 start = qMax(requestEnd + latencyUs, m_rxFreeUs);
+        const qint64 start = qMax(requestEnd + latencyUs + qint64(reply.delayMs) * 1000, m_rxFreeUs);
         for (int i = 0; i < reply.bytes.size(); ++i) {
             qint64 at = start + qint64(std::llround(byteUs * (i + 1)));
             if (reply.pauseAfter >= 0 && i > reply.pauseAfter)

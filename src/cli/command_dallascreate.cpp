@@ -2,6 +2,8 @@
 #include "dallaskeycommand.h"
 #include "devicecommand.h"
 
+#include "link/linktrace.h"
+
 #include "acquire/core/dallaskeywrite.h"
 #include "audit/dallasimage.h"
 
@@ -68,6 +70,9 @@ int runDallasCreate(const QStringList &, CliContext &context)
         return usageError(context.err, QStringLiteral("dallas-create overwrites the whole key: give --yes when "
                                                       "no terminal can confirm it"));
 
+    LinkTrace trace;
+    if (!DeviceCommand::openTrace(options, trace, context.err))
+        return kExitRejected;
     DeviceLinkList links;
     DeviceLink *link = DeviceCommand::chooseInterface(links, options.value(DeviceCommand::interfaceOption()),
                                                       context.err);
@@ -85,6 +90,7 @@ int runDallasCreate(const QStringList &, CliContext &context)
         DallasKeyWrite write(link, audit::buildDallasKeyImage(lock->familyCode, lock->lockNumber), interrupt.stopFlag(),
                              &report);
         write.setWaitLimit(waitLimitMs);
+        write.setTrace(DeviceCommand::traceInUse(trace));
         result = write.run();
     }
     if (!result.done()) {
@@ -97,7 +103,7 @@ int runDallasCreate(const QStringList &, CliContext &context)
 
 const CliCommandRegistration registration({
     QStringLiteral("dallas-create"),
-    QStringLiteral("--lock L [--interface I] [--wait SECONDS] [--yes]"),
+    QStringLiteral("--lock L [--interface I] [--wait SECONDS] [--yes] [--trace TRACE]"),
     0,
     QStringLiteral("prepares the Dallas key in the interface box's reader for a lock, as the\n"
                    "window's \"Create Dallas audit key\" menu does: the whole key is overwritten\n"
@@ -109,7 +115,7 @@ const CliCommandRegistration registration({
                    "key stopped part way keeps the pages written so far."),
     runDallasCreate,
     {QCommandLineOption(kLockOption, QString(), QStringLiteral("L")),
-     DeviceCommand::interfaceOption(), DallasKeyCommand::waitOption(),
+     DeviceCommand::interfaceOption(), DallasKeyCommand::waitOption(), DeviceCommand::traceOption(),
      QCommandLineOption(kYesOption, QString())}});
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "clicommand.h"
 #include "dallaskeycommand.h"
 #include "devicecommand.h"
+
+#include "link/linktrace.h"
 #include "openedaudit.h"
 
 #include "acquire/core/dallaskeyread.h"
@@ -24,6 +26,9 @@ int runDallasRead(const QStringList &arguments, CliContext &context)
     if (!DeviceCommand::checkOutput(out, context.err))
         return kExitRejected;
 
+    LinkTrace trace;
+    if (!DeviceCommand::openTrace(options, trace, context.err))
+        return kExitRejected;
     DeviceLinkList links;
     DeviceLink *link = DeviceCommand::chooseInterface(links, options.value(DeviceCommand::interfaceOption()),
                                                       context.err);
@@ -36,6 +41,7 @@ int runDallasRead(const QStringList &arguments, CliContext &context)
         DeviceCommand::InterruptAsCancel interrupt;
         DallasKeyRead read(link, interrupt.stopFlag(), &report);
         read.setWaitLimit(waitLimitMs);
+        read.setTrace(DeviceCommand::traceInUse(trace));
         *result = read.run();
     }
     if (!result->done()) {
@@ -66,7 +72,7 @@ int runDallasRead(const QStringList &arguments, CliContext &context)
 
 const CliCommandRegistration registration({
     QStringLiteral("dallas-read"),
-    QStringLiteral("[--interface I] [--wait SECONDS] OUT.aud"),
+    QStringLiteral("[--interface I] [--wait SECONDS] [--trace TRACE] OUT.aud"),
     1,
     QStringLiteral("reads the Dallas audit key in the interface box's reader and writes it as\n"
                    "OUT.aud, as the window's Save does after a key read. Waits for a key until one\n"
@@ -77,6 +83,6 @@ const CliCommandRegistration registration({
                    "written unless the read ends Done and the key is usable (an empty key is\n"
                    "written as it is; one that gives \"Dallas key data error\" is not)."),
     runDallasRead,
-    {DeviceCommand::interfaceOption(), DallasKeyCommand::waitOption()}});
+    {DeviceCommand::interfaceOption(), DallasKeyCommand::waitOption(), DeviceCommand::traceOption()}});
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "acquire/core/auditdownload.h"
 #include "acquire/core/securitycodelookup.h"
+#include "link/linktrace.h"
 #include "audit/auditdocument.h"
 #include "audit/auditfile.h"
 #include "audit/deviceevents.h"
@@ -109,6 +110,9 @@ int runDownload(const QStringList &arguments, CliContext &context)
         return kExitRejected;
     }
 
+    LinkTrace trace;
+    if (!DeviceCommand::openTrace(options, trace, context.err))
+        return kExitRejected;
     DeviceLinkList links;
     DeviceLink *link = DeviceCommand::chooseInterface(links, options.value(DeviceCommand::interfaceOption()),
                                                       context.err);
@@ -128,6 +132,7 @@ int runDownload(const QStringList &arguments, CliContext &context)
         codes.wipe();
         if (earlier)
             download.setEarlierAudit(std::move(*earlier));
+        download.setTrace(DeviceCommand::traceInUse(trace));
         done = download.run();
         if (done)
             result = download.takeResult();
@@ -155,7 +160,7 @@ int runDownload(const QStringList &arguments, CliContext &context)
 const CliCommandRegistration registration({
     QStringLiteral("download"),
     QStringLiteral("--family F --target T [--count N] [--interface I] [--codes-file FILE] "
-                   "[--since EARLIER.aud] OUT.aud"),
+                   "[--since EARLIER.aud] [--trace TRACE] OUT.aud"),
     1,
     QStringLiteral("downloads the audit of the keypad or of one lock through the interface box and\n"
                    "writes it as OUT.aud, as the window's Save does after a download. The folder\n"
@@ -174,13 +179,16 @@ const CliCommandRegistration registration({
                    "writes them followed by its events; N then counts the new events. The number\n"
                    "of new events is printed before Done. When EARLIER.aud is of another device,\n"
                    "or its newest events are no longer in the device, the whole audit is\n"
-                   "downloaded and the reason is printed."),
+                   "downloaded and the reason is printed.\n"
+                   "--trace TRACE: appends every frame exchanged to TRACE, with what the link made\n"
+                   "of each reply (codes and keys hidden); read it with the trace command."),
     runDownload,
     {QCommandLineOption(kFamilyOption, QString(), QStringLiteral("F")),
      QCommandLineOption(kTargetOption, QString(), QStringLiteral("T")),
      QCommandLineOption(kCountOption, QString(), QStringLiteral("N")),
      DeviceCommand::interfaceOption(),
      DeviceCommand::codesFileOption(),
-     QCommandLineOption(kSinceOption, QString(), QStringLiteral("EARLIER.aud"))}});
+     QCommandLineOption(kSinceOption, QString(), QStringLiteral("EARLIER.aud")),
+     DeviceCommand::traceOption()}});
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "clicommand.h"
 #include "devicecommand.h"
 
+#include "link/linktrace.h"
+
 #include "acquire/core/securitycodelookup.h"
 #include "acquire/core/timelockdownload.h"
 #include "audit/auditdocument.h"
@@ -34,6 +36,9 @@ int runTimeLocks(const QStringList &arguments, CliContext &context)
         context.err << codes.problem << '\n';
         return kExitRejected;
     }
+    LinkTrace trace;
+    if (!DeviceCommand::openTrace(options, trace, context.err))
+        return kExitRejected;
     DeviceLinkList links;
     DeviceLink *link = DeviceCommand::chooseInterface(links, options.value(DeviceCommand::interfaceOption()),
                                                       context.err);
@@ -49,6 +54,7 @@ int runTimeLocks(const QStringList &arguments, CliContext &context)
         if (!codes.problem.isEmpty())
             download.setMissingCodesMessage(codes.problem + QStringLiteral("; give the codes with --codes-file"));
         codes.wipe();
+        download.setTrace(DeviceCommand::traceInUse(trace));
         result = download.run();
         cancelled = interrupt.cancelled();
     }
@@ -68,7 +74,7 @@ int runTimeLocks(const QStringList &arguments, CliContext &context)
 
 const CliCommandRegistration registration({
     QStringLiteral("timelocks"),
-    QStringLiteral("[--interface I] [--codes-file FILE] OUT.aud"),
+    QStringLiteral("[--interface I] [--codes-file FILE] [--trace TRACE] OUT.aud"),
     1,
     QStringLiteral("downloads the keypad's time-lock configuration (weekly time locks, closing\n"
                    "and opening periods, daylight saving time) through the interface box and\n"
@@ -77,6 +83,6 @@ const CliCommandRegistration registration({
                    "Progress and messages go to stderr; Done is printed once OUT.aud is written;\n"
                    "Ctrl-C cancels; nothing is written unless the download ends Done."),
     runTimeLocks,
-    {DeviceCommand::interfaceOption(), DeviceCommand::codesFileOption()}});
+    {DeviceCommand::interfaceOption(), DeviceCommand::codesFileOption(), DeviceCommand::traceOption()}});
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "csvwriter.h"
 #include "devicecommand.h"
 
+#include "link/linktrace.h"
+
 #include "acquire/core/userslogdownload.h"
 #include "audit/userslog.h"
 #include "link/lockbus.h"
@@ -20,6 +22,9 @@ int runUsersLog(const QStringList &, CliContext &context)
     const int lock = options.value(kTargetOption).toInt(&isNumber);
     if (!isNumber || lock < kFirstLockAddress || lock > kLastLockAddress)
         return usageError(context.err, QStringLiteral("--target must be a lock number 1 to 5"));
+    LinkTrace trace;
+    if (!DeviceCommand::openTrace(options, trace, context.err))
+        return kExitRejected;
     DeviceLinkList links;
     DeviceLink *link = DeviceCommand::chooseInterface(links, options.value(DeviceCommand::interfaceOption()),
                                                       context.err);
@@ -32,6 +37,7 @@ int runUsersLog(const QStringList &, CliContext &context)
     {
         DeviceCommand::InterruptAsCancel interrupt;
         UsersLogDownload download(link, quint8(lock), interrupt.stopFlag(), &report);
+        download.setTrace(DeviceCommand::traceInUse(trace));
         result = download.run();
         cancelled = interrupt.cancelled();
     }
@@ -52,13 +58,14 @@ int runUsersLog(const QStringList &, CliContext &context)
 
 const CliCommandRegistration registration({
     QStringLiteral("userslog"),
-    QStringLiteral("--target L [--interface I]"),
+    QStringLiteral("--target L [--interface I] [--trace TRACE]"),
     0,
     QStringLiteral("downloads the users log of Ostrel lock L (1 to 5) through the interface box\n"
                    "and writes it as User,Installed by,Date rows, as the users-log window shows\n"
                    "it. I as for download. Progress and messages go to stderr; Ctrl-C cancels;\n"
                    "nothing is written unless the whole log was read."),
     runUsersLog,
-    {QCommandLineOption(kTargetOption, QString(), QStringLiteral("L")), DeviceCommand::interfaceOption()}});
+    {QCommandLineOption(kTargetOption, QString(), QStringLiteral("L")), DeviceCommand::interfaceOption(),
+     DeviceCommand::traceOption()}});
 
 } // namespace

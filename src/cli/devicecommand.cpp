@@ -1,6 +1,9 @@
 #include "devicecommand.h"
 
+#include "link/linktrace.h"
 #include "link/linktransport.h"
+
+#include <QCommandLineParser>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,6 +71,28 @@ QCommandLineOption interfaceOption()
 QCommandLineOption codesFileOption()
 {
     return QCommandLineOption(QStringLiteral("codes-file"), QString(), QStringLiteral("FILE"));
+}
+
+QCommandLineOption traceOption()
+{
+    return QCommandLineOption(QStringLiteral("trace"), QString(), QStringLiteral("FILE"));
+}
+
+bool openTrace(const QCommandLineParser &options, LinkTrace &trace, QTextStream &err)
+{
+    const QString fileName = options.value(traceOption());
+    if (fileName.isEmpty())
+        return true;
+    QString error;
+    if (trace.open(fileName, &error))
+        return true;
+    err << unableToSave(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(fileName), error)) << '\n';
+    return false;
+}
+
+LinkTrace *traceInUse(LinkTrace &trace)
+{
+    return trace.isOpen() ? &trace : nullptr;
 }
 
 DeviceLink *chooseInterface(DeviceLinkList &links, const QString &wanted, QTextStream &err)

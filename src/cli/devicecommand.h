@@ -9,6 +9,8 @@
 
 #include <atomic>
 
+class LinkTrace;
+class QCommandLineParser;
 class QTextStream;
 
 // What the commands that talk to the interface box share: the interface chosen with
@@ -18,6 +20,14 @@ namespace DeviceCommand {
 
 QCommandLineOption interfaceOption();
 QCommandLineOption codesFileOption();
+// --trace FILE: every frame of the operation is appended to FILE (linktrace.h).
+QCommandLineOption traceOption();
+
+// Opens the trace that --trace names, if it names one; false, with the reason on err, when the
+// file cannot be written. trace stays closed without the option.
+bool openTrace(const QCommandLineParser &options, LinkTrace &trace, QTextStream &err);
+// The trace to hand to an operation: null when none is recorded.
+LinkTrace *traceInUse(LinkTrace &trace);
 
 // Enumerates the interfaces into links and returns the one named by wanted (its position in the
 // list or its name; the first when wanted is empty). Null, with the reason on err, when there is

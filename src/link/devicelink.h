@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/replyframe.h"
 #include "link/usbbridgeapi.h"
 
 #include <QSerialPort>
@@ -8,6 +9,8 @@
 #include <atomic>
 #include <memory>
 #include <vector>
+
+class LinkTrace;
 
 // How the computer sees an interface box.
 enum class LinkKind : qint32 {
@@ -39,6 +42,12 @@ struct DeviceLink
     // The stop flag of the operation using the link, if it has one: the commands give up between
     // two attempts once it is set, so a cancel waits for one exchange, not for all its retries.
     const std::atomic<bool> *stop = nullptr;
+    // The trace of the operation using the link, when one is recorded.
+    LinkTrace *trace = nullptr;
+    // What the link has learned, during the operation using it, about each device's replies.
+    ReplyCrcs replyCrcs{};
+    // The speed of the last open.
+    LinkSpeed speed = LinkSpeed::Bus9600;
 
     DeviceLink() = default;
     DeviceLink(DeviceLink &&) = default;
@@ -56,15 +65,26 @@ struct DeviceLink
 
 using DeviceLinkList = std::vector<DeviceLink>;
 
-// Lends an operation's stop flag to the link for the length of a run, so that the commands stop
-// between their attempts too.
-class LinkStopScope
+// One operation's use of a link, from its start to its end: lends the operation's stop flag (so
+// that the commands stop between their attempts too) and its trace to the link, and starts with
+// nothing learned about the devices' replies.
+class LinkRunScope
 {
 public:
-    LinkStopScope(DeviceLink *link, const std::atomic<bool> *stop) : m_link(link) { m_link->stop = stop; }
-    ~LinkStopScope() { m_link->stop = nullptr; }
-    LinkStopScope(const LinkStopScope &) = delete;
-    LinkStopScope &operator=(const LinkStopScope &) = delete;
+    LinkRunScope(DeviceLink *link, const std::atomic<bool> *stop, LinkTrace *trace = nullptr)
+        : m_link(link)
+    {
+        m_link->stop = stop;
+        m_link->trace = trace;
+        m_link->replyCrcs.fill(ReplyCrc::Unknown);
+    }
+    ~LinkRunScope()
+    {
+        m_link->stop = nullptr;
+        m_link->trace = nullptr;
+    }
+    LinkRunScope(const LinkRunScope &) = delete;
+    LinkRunScope &operator=(const LinkRunScope &) = delete;
 
 private:
     DeviceLink *m_link;

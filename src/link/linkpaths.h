@@ -9,6 +9,8 @@ bool close(DeviceLink &link);
 bool purge(DeviceLink &link, bool input, bool output);
 int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint8 *reply, int replyCapacity,
                bool noReply);
+int receiveLate(DeviceLink &link, quint8 *buffer, int capacity, int waitMs);
+int drainInput(DeviceLink &link, quint8 *buffer, int capacity);
 }
 
 namespace SerialPath {
@@ -21,6 +23,8 @@ bool close(DeviceLink &link);
 bool purge(DeviceLink &link, bool input, bool output);
 int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint8 *reply, int replyCapacity,
                bool noReply);
+int receiveLate(DeviceLink &link, quint8 *buffer, int capacity, int waitMs);
+int drainInput(DeviceLink &link, quint8 *buffer, int capacity);
 // After a failed open: the port's device file when the open was refused for lack of rights to it,
 // otherwise empty.
 QString refusedDevice(const QSerialPort &port);

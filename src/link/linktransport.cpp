@@ -1,6 +1,7 @@
 #include "link/linktransport.h"
 
 #include "link/linkpaths.h"
+#include "link/linktrace.h"
 #include "link/serialportprovider.h"
 #include "link/usbbridge.h"
 
@@ -117,17 +118,44 @@ void enumerateInterfaces(DeviceLinkList &list)
 
 bool openLink(DeviceLink &link, LinkSpeed speed)
 {
-    return link.isSerial() ? SerialPath::open(link, speed) : UsbPath::open(link, speed);
+    const bool opened = link.isSerial() ? SerialPath::open(link, speed) : UsbPath::open(link, speed);
+    link.speed = speed;
+    if (link.trace)
+        link.trace->opened(speed, opened);
+    return opened;
 }
 
 bool closeLink(DeviceLink &link)
 {
-    return link.isSerial() ? SerialPath::close(link) : UsbPath::close(link);
+    const bool wasOpen = link.usbHandle || (link.serialPort && link.serialPort->isOpen());
+    const bool closed = link.isSerial() ? SerialPath::close(link) : UsbPath::close(link);
+    if (link.trace && wasOpen)
+        link.trace->closed();
+    return closed;
 }
 
 bool purgeLink(DeviceLink &link, bool input, bool output)
 {
     return link.isSerial() ? SerialPath::purge(link, input, output) : UsbPath::purge(link, input, output);
+}
+
+int receiveLate(DeviceLink &link, quint8 *buffer, int capacity, int waitMs)
+{
+    return link.isSerial() ? SerialPath::receiveLate(link, buffer, capacity, waitMs)
+                           : UsbPath::receiveLate(link, buffer, capacity, waitMs);
+}
+
+int drainInput(DeviceLink &link, quint8 *buffer, int capacity)
+{
+    return link.isSerial() ? SerialPath::drainInput(link, buffer, capacity)
+                           : UsbPath::drainInput(link, buffer, capacity);
+}
+
+void discardInput(DeviceLink &link)
+{
+    // The USB path's exchange purges its buffers itself before it writes.
+    if (link.isSerial())
+        purgeLink(link, true, false);
 }
 
 int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint8 *reply, int replyCapacity,

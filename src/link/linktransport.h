@@ -25,6 +25,9 @@ constexpr int kVersionReplyLength = 8;
 constexpr int kVersionMajorByte = 5;
 constexpr int kVersionMinorByte = 6;
 
+// Both paths wait this long for the first byte of a reply.
+constexpr int kReplyFirstByteWaitMs = 500;
+
 // The USB product identifier of the interface box when it shows up as a serial port.
 constexpr quint16 kInterfaceProductId = 0xEA60;
 
@@ -42,3 +45,13 @@ bool purgeLink(DeviceLink &link, bool input, bool output);
 // 1) or a negative error code. With noReply it returns 0 once the request is written.
 int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint8 *reply, int replyCapacity,
                bool noReply);
+
+// After an exchange has ended: waits up to waitMs for bytes that come late (a reply after the
+// first-byte wait, the rest of a frame cut by a pause) and takes them until the line is quiet,
+// into buffer. Returns how many came (0: none), or a negative code of transceive.
+int receiveLate(DeviceLink &link, quint8 *buffer, int capacity, int waitMs);
+// Takes, without waiting for more, the bytes that have arrived and were not read (at most
+// capacity; the rest stays). Returns how many.
+int drainInput(DeviceLink &link, quint8 *buffer, int capacity);
+// Drops the bytes that have arrived and were not read: they answer no request in progress.
+void discardInput(DeviceLink &link);

@@ -1,7 +1,9 @@
 #include "link/lockcommands.h"
 
 #include "link/crc8.h"
+#include "link/linkexchange.h"
 #include "link/linktransport.h"
+#include "link/lockbus.h"
 #include "link/lockframes.h"
 
 #include <QRandomGenerator>
@@ -14,19 +16,28 @@ constexpr int kRequestLength = 11;
 constexpr int kWrappedFirst = 3;
 constexpr int kWrappedCount = 7;
 constexpr int kRequestCrcByte = kRequestLength - 1;
+// Of the wrapped bytes, the random byte and the identification code come back in front of the data.
+constexpr int kEchoedCount = 4;
 
 // The interface answers with its payload from byte 2 on, or refuses with 04 45.
 constexpr int kInterfaceReplySize = 128;
 constexpr int kInterfacePayloadByte = 2;
-constexpr quint8 kRefusal[] = {0x04, 0x45};
-// Besides its payload, an unwrap reply holds two header bytes and a CRC.
+constexpr quint8 kRefusal[] = {0x04, kInterfaceRefusalMarker};
+// Besides its payload, an interface reply holds its length, its command and a CRC.
 constexpr int kInterfaceFraming = 3;
 
 // The keypad's reply: address, status, B4, the wrapped bytes from byte 3, CRC; the clear bytes
 // replace the wrapped ones from byte 3 on.
-constexpr int kLockReplyFraming = 4;
-constexpr int kShortestLockReply = kLockReplyFraming + 1;
+constexpr int kLockReplyHeader = 3;
 constexpr int kClearDataByte = 3;
+constexpr int kCrcLength = 1;
+
+// What a trace must not show: everything after the interface's header (access code, wrap key,
+// wrapped bytes), everything after the keypad's header, and of the clear reply the echoed
+// identification code with the CRC over it.
+const TraceMask kInterfaceMask = TraceMask::fromByte(kInterfacePayloadByte);
+const TraceMask kBusMask = TraceMask::fromByte(kWrappedFirst);
+const TraceMask kClearMask{kInterfacePayloadByte, kInterfacePayloadByte + kEchoedCount, true};
 
 // A fresh byte from 0 to 254, scaled from a 32-bit draw rather than reduced modulo.
 quint8 drawRequestRandom()
@@ -51,24 +62,56 @@ int backToBus(DeviceLink &link, LinkSpeed busSpeed, int result)
     reopenAt(link, busSpeed);
     return result;
 }
+
+ReplyShape interfaceShape(int payloadLength)
+{
+    ReplyShape shape;
+    shape.peer = ReplyShape::Peer::Interface;
+    shape.crcSeed = kInterfaceCrcSeed;
+    shape.minimumLength = kInterfacePayloadByte + payloadLength;
+    return shape;
 }
 
-int secureReadMemory(DeviceLink &link, quint8 *reply, int capacity, const SecurityCodes &codes,
-                     const WrapKey &wrapKey, quint8 area, quint8 offset, quint8 count, quint8 familyCode,
-                     LinkSpeed busSpeed, int retries)
+ReplyShape keypadShape(quint8 familyCode, quint8 count)
 {
+    ReplyShape shape;
+    shape.address = KEYPAD_ADDRESS;
+    shape.crcSeed = familyCode;
+    shape.minimumLength = kLockReplyHeader + kEchoedCount + count;
+    return shape;
+}
+
+int exchangeMasked(DeviceLink &link, const quint8 *frame, int length, const ReplyShape &shape, quint8 *reply,
+                   int capacity, int retries, const TraceMask &requestMask, const TraceMask &replyMask)
+{
+    ExchangeOptions options;
+    options.requestMask = requestMask;
+    options.replyMask = replyMask;
+    return exchangeFrame(link, frame, length, shape, reply, capacity, retries, options).result;
+}
+
+// One secure read: wrap, bus, unwrap. Returns as secureReadMemory does; *echoed is set when the
+// clear reply carries the random byte and identification code of this request.
+int secureReadOnce(DeviceLink &link, quint8 *reply, int capacity, const SecurityCodes &codes, const WrapKey &wrapKey,
+                   quint8 area, quint8 offset, quint8 count, quint8 familyCode, LinkSpeed busSpeed, int retries,
+                   bool *echoed)
+{
+    *echoed = false;
     if (!reopenAt(link, LinkSpeed::Interface19200))
         return backToBus(link, busSpeed, 0);
 
     quint8 request[kRequestLength];
     buildSecureReadRequest(request, kRequestLength, drawRequestRandom(), codes.identificationFor(familyCode), area,
                            offset, count, familyCode);
+    quint8 sentFields[kEchoedCount];
+    std::memcpy(sentFields, request + kWrappedFirst, kEchoedCount);
 
     quint8 frame[kMaximumFrameLength];
     int frameLength = buildWrapFrame(frame, kMaximumFrameLength, codes.interfaceAccess, wrapKey,
                                      request + kWrappedFirst, kWrappedCount);
     quint8 answer[kInterfaceReplySize] = {};
-    int result = exchangeWithRetries(link, frame, frameLength, answer, kInterfaceReplySize, retries);
+    int result = exchangeMasked(link, frame, frameLength, interfaceShape(kWrappedCount), answer, kInterfaceReplySize,
+                                retries, kInterfaceMask, kInterfaceMask);
     if (result < 1)
         return backToBus(link, busSpeed, result);
     if (isRefusal(answer, result) || result < kInterfacePayloadByte + kWrappedCount)
@@ -78,27 +121,55 @@ int secureReadMemory(DeviceLink &link, quint8 *reply, int capacity, const Securi
         return 0;
     std::memcpy(request + kWrappedFirst, answer + kInterfacePayloadByte, kWrappedCount);
     request[kRequestCrcByte] = computeCrc8(request, 0, kRequestCrcByte - 1, familyCode);
-    const int lockLength = exchangeWithRetries(link, request, kRequestLength, reply, capacity, retries);
+    const int lockLength = exchangeMasked(link, request, kRequestLength, keypadShape(familyCode, count), reply, capacity,
+                                          retries, kBusMask, kBusMask);
     if (lockLength < 1)
         return lockLength;
-    if (lockLength < kShortestLockReply)
-        return 0;
+    // The keypad's error reply is an answer: the caller tells it by the missing echo.
+    if (reply[BusReplyStatus::kByte] == BusReplyStatus::Error)
+        return lockLength;
 
+    // The wrapped bytes run from byte 3 to the CRC, when the keypad sends one.
+    const bool withCrc = link.replyCrcs[size_t(peerIndex(keypadShape(familyCode, count)))] == ReplyCrc::Checked;
+    const int wrappedLength = lockLength - kLockReplyHeader - (withCrc ? kCrcLength : 0);
     if (!reopenAt(link, LinkSpeed::Interface19200))
         return backToBus(link, busSpeed, 0);
     frameLength = buildUnwrapFrame(frame, kMaximumFrameLength, codes.interfaceAccess, wrapKey, reply + kClearDataByte,
-                                   lockLength - kLockReplyFraming);
+                                   wrappedLength);
     if (frameLength == 0)
         return backToBus(link, busSpeed, 0);
     std::memset(answer, 0, sizeof answer);
-    result = exchangeWithRetries(link, frame, frameLength, answer, kInterfaceReplySize, retries);
+    result = exchangeMasked(link, frame, frameLength, interfaceShape(kEchoedCount + count), answer, kInterfaceReplySize,
+                            retries, kInterfaceMask, kClearMask);
     if (result < 1)
         return backToBus(link, busSpeed, result);
     if (isRefusal(answer, result) || result < kInterfaceFraming)
         return backToBus(link, busSpeed, 0);
 
-    const int clearCount = qMin(result - kInterfaceFraming, capacity - kLockReplyFraming);
+    const int clearCount = qMin(result - kInterfaceFraming, capacity - kClearDataByte - kCrcLength);
     if (clearCount > 0)
         std::memcpy(reply + kClearDataByte, answer + kInterfacePayloadByte, size_t(clearCount));
+    *echoed = clearCount >= kEchoedCount && std::memcmp(reply + kClearDataByte, sentFields, kEchoedCount) == 0;
     return backToBus(link, busSpeed, result);
+}
+}
+
+int secureReadMemory(DeviceLink &link, quint8 *reply, int capacity, const SecurityCodes &codes,
+                     const WrapKey &wrapKey, quint8 area, quint8 offset, quint8 count, quint8 familyCode,
+                     LinkSpeed busSpeed, int retries)
+{
+    int result = 0;
+    // A clear reply that does not echo this request's random byte and identification code answers
+    // another request (or was damaged): the whole read is made again, with a new random byte.
+    for (int attempt = 0; attempt < retries && !link.stopRequested(); ++attempt) {
+        bool echoed = false;
+        result = secureReadOnce(link, reply, capacity, codes, wrapKey, area, offset, count, familyCode, busSpeed,
+                                retries, &echoed);
+        if (result < 1 || echoed || reply[BusReplyStatus::kByte] == BusReplyStatus::Error)
+            return result;
+        if (link.trace)
+            link.trace->note(QStringLiteral("secure read: the clear reply does not echo the request"));
+        result = 0;
+    }
+    return result;
 }

@@ -7,7 +7,7 @@
 
 namespace {
 constexpr int kWriteWaitMs = 500;
-constexpr int kFirstByteWaitMs = 500;
+constexpr int kFirstByteWaitMs = kReplyFirstByteWaitMs;
 // A wait for more bytes that brings nothing for this long ends the reply.
 constexpr int kEndOfReplyWaitMs = 40;
 // A device that never stops talking must not hold the worker forever; far above any reply.
@@ -124,6 +124,28 @@ int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint
         return SerialLinkError::ReplyTooLong;
     std::memcpy(reply, collected.constData(), size_t(collected.size()));
     return collected.size();
+}
+
+int receiveLate(DeviceLink &link, quint8 *buffer, int capacity, int waitMs)
+{
+    if (!link.serialPort || !link.serialPort->isOpen())
+        return SerialLinkError::NoReply;
+    const QByteArray collected = collectReply(*link.serialPort, qMax(1, waitMs), kEndOfReplyWaitMs, kMaximumCollected);
+    if (collected.size() > capacity)
+        return SerialLinkError::ReplyTooLong;
+    std::memcpy(buffer, collected.constData(), size_t(collected.size()));
+    return collected.size();
+}
+
+int drainInput(DeviceLink &link, quint8 *buffer, int capacity)
+{
+    if (!link.serialPort || !link.serialPort->isOpen())
+        return 0;
+    QSerialPort &port = *link.serialPort;
+    port.waitForReadyRead(0);
+    const QByteArray arrived = port.read(capacity);
+    std::memcpy(buffer, arrived.constData(), size_t(arrived.size()));
+    return arrived.size();
 }
 
 }

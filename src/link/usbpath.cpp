@@ -7,7 +7,7 @@
 namespace {
 constexpr quint32 kOpenReadTimeoutMs = 2000;
 constexpr quint32 kOpenWriteTimeoutMs = 2000;
-constexpr quint32 kFirstByteTimeoutMs = 500;
+constexpr quint32 kFirstByteTimeoutMs = kReplyFirstByteWaitMs;
 constexpr quint32 kRequestWriteTimeoutMs = 500;
 // After the first piece, a read that brings nothing for this long ends the reply.
 constexpr quint32 kEndOfReplyTimeoutMs = 25;
@@ -17,10 +17,41 @@ constexpr quint32 kPieceSize = 128;
 constexpr quint8 kDtrReleased = 0;
 constexpr quint8 kDtrAsserted = 1;
 
+// A read that brings nothing within this long finds the input empty.
+constexpr quint32 kDrainTimeoutMs = 1;
+
 void dropHandle(UsbBridgeApi *bridge, DeviceLink &link)
 {
     bridge->close(link.usbHandle);
     link.usbHandle = nullptr;
+}
+
+// Reads a reply piece by piece, the read time-out for its first byte already set: it ends at the
+// first read after some data that brings nothing within kEndOfReplyTimeoutMs. Returns the length
+// (0 when the first read brought nothing) or a negative code.
+int collectPieces(UsbBridgeApi *bridge, UsbBridgeApi::Handle handle, quint8 *reply, int capacity)
+{
+    quint8 piece[kPieceSize];
+    int total = 0;
+    for (;;) {
+        quint32 received = 0;
+        const int status = bridge->read(handle, piece, kPieceSize, &received);
+        if (status != UsbBridgeApi::kSuccess && status != UsbBridgeApi::kReadTimedOut)
+            return UsbLinkError::Read;
+        received = qMin(received, kPieceSize);
+        if (total == 0) {
+            if (received == 0)
+                return 0;
+            if (bridge->setTimeouts(kEndOfReplyTimeoutMs, kReplyWriteTimeoutMs) != UsbBridgeApi::kSuccess)
+                return UsbLinkError::SetTimeouts;
+        }
+        if (received == 0)
+            return total;
+        if (total + int(received) > capacity)
+            return UsbLinkError::ReplyTooLong;
+        std::memcpy(reply + total, piece, received);
+        total += int(received);
+    }
 }
 }
 
@@ -89,27 +120,35 @@ int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint
     if (bridge->flushBuffers(handle, 0, 1) != UsbBridgeApi::kSuccess)
         return UsbLinkError::Purge;
 
-    quint8 piece[kPieceSize];
+    const int collected = collectPieces(bridge, handle, reply, replyCapacity);
+    return collected == 0 ? UsbLinkError::NoReply : collected;
+}
+
+int receiveLate(DeviceLink &link, quint8 *buffer, int capacity, int waitMs)
+{
+    UsbBridgeApi *bridge = usbBridge();
+    if (!link.usbHandle)
+        return UsbLinkError::Read;
+    if (bridge->setTimeouts(quint32(qMax(1, waitMs)), kReplyWriteTimeoutMs) != UsbBridgeApi::kSuccess)
+        return UsbLinkError::SetTimeouts;
+    return collectPieces(bridge, link.usbHandle, buffer, capacity);
+}
+
+int drainInput(DeviceLink &link, quint8 *buffer, int capacity)
+{
+    UsbBridgeApi *bridge = usbBridge();
+    if (!link.usbHandle || bridge->setTimeouts(kDrainTimeoutMs, kReplyWriteTimeoutMs) != UsbBridgeApi::kSuccess)
+        return 0;
     int total = 0;
-    for (;;) {
+    while (total < capacity) {
         quint32 received = 0;
-        const int status = bridge->read(handle, piece, kPieceSize, &received);
-        if (status != UsbBridgeApi::kSuccess && status != UsbBridgeApi::kReadTimedOut)
-            return UsbLinkError::Read;
-        received = qMin(received, kPieceSize);
-        if (total == 0) {
-            if (received == 0)
-                return UsbLinkError::NoReply;
-            if (bridge->setTimeouts(kEndOfReplyTimeoutMs, kReplyWriteTimeoutMs) != UsbBridgeApi::kSuccess)
-                return UsbLinkError::SetTimeouts;
-        }
-        if (received == 0)
-            return total;
-        if (total + int(received) > replyCapacity)
-            return UsbLinkError::ReplyTooLong;
-        std::memcpy(reply + total, piece, received);
-        total += int(received);
+        const int status = bridge->read(link.usbHandle, buffer + total, quint32(qMin<int>(kPieceSize, capacity - total)),
+                                        &received);
+        if ((status != UsbBridgeApi::kSuccess && status != UsbBridgeApi::kReadTimedOut) || received == 0)
+            break;
+        total += int(qMin<quint32>(received, quint32(capacity - total)));
     }
+    return total;
 }
 
 }

@@ -377,17 +377,19 @@ void TestAuditDownload::failures_data()
     QTest::newRow("lock information lost") << usb << 1 << "drop lock 2 x2" << "No answer from lock";
     QTest::newRow("keypad first event lost") << usb << int(kKeypad) << "plain; drop keypad 3 x8"
                                              << "No answer from lock";
-    QTest::newRow("keypad next event lost") << usb << int(kKeypad) << "plain; drop keypad 6 x8"
+    // A next event whose answers are all lost: neither the request nor the read position found
+    // again from the start of the trail brings it.
+    QTest::newRow("keypad next event lost") << usb << int(kKeypad) << "plain; drop keypad 6 x500"
                                             << "No answer from keypad";
-    QTest::newRow("lock next event lost") << usb << 1 << "plain; drop lock 5 x8" << "No answer from lock";
+    QTest::newRow("lock next event lost") << usb << 1 << "plain; drop lock 5 x500" << "No answer from lock";
     // Error replies and replies too short for an event are no events, to the last attempt.
     QTest::newRow("keypad first event refused") << usb << int(kKeypad) << "plain; error keypad 3 x8"
                                                 << "No answer from lock";
-    QTest::newRow("keypad next event refused") << usb << int(kKeypad) << "plain; error keypad 6 x8"
+    QTest::newRow("keypad next event refused") << usb << int(kKeypad) << "plain; error keypad 6 x500"
                                                << "No answer from keypad";
-    QTest::newRow("keypad next event cut short") << usb << int(kKeypad) << "plain; truncate keypad 6 x8"
+    QTest::newRow("keypad next event cut short") << usb << int(kKeypad) << "plain; truncate keypad 6 x500"
                                                  << "No answer from keypad";
-    QTest::newRow("lock next event refused") << usb << 1 << "plain; error lock 5 x8" << "No answer from lock";
+    QTest::newRow("lock next event refused") << usb << 1 << "plain; error lock 5 x500" << "No answer from lock";
 }
 
 void TestAuditDownload::failures()
@@ -529,7 +531,8 @@ void TestAuditDownload::badEventRepliesAreRetried()
     QCOMPARE(auditBytes(run, 13), device.events().records() + QByteArray(8, '\0'));
 }
 
-// The unwrapped reply must reach the end of the 32 bytes; a shorter one is no answer.
+// The unwrapped reply must reach the end of the 32 bytes; a shorter one is no answer, asked for
+// again, and when that is short too the keypad has not answered.
 void TestAuditDownload::shortSecureReplyIsNoAnswer()
 {
     SimulatedSite site(SimTransport::UsbBridge);
@@ -541,6 +544,7 @@ void TestAuditDownload::shortSecureReplyIsNoAnswer()
     fault.kind = SimFault::TruncateReply;
     fault.target = SimFault::kInterfaceTarget;
     fault.nth = 3; // the version query, the wrap, then the unwrap
+    fault.count = 2;
     fault.byteIndex = 38;
     site.installation().addFault(fault);
     QVERIFY(site.plugIn());

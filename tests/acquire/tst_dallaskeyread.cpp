@@ -234,10 +234,12 @@ void TestDallasKeyRead::pageReplies_data()
     const int removeKey = SimFault::RemoveKeyWhileRead;
     for (SimTransport transport : {SimTransport::UsbBridge, SimTransport::Serial}) {
         const char *name = transportName(transport);
-        // A reply of 2 + 32 bytes holds the page even without its CRC; one byte less does not.
-        QTest::addRow("%s page and header without CRC", name) << transport << truncate << 1 << 34 << true << 8;
-        QTest::addRow("%s page one byte short", name) << transport << truncate << 1 << 33 << false << 4;
-        QTest::addRow("%s five bytes", name) << transport << truncate << 1 << 5 << false << 4;
+        // A page reply shorter than its length byte says is no page: it is asked for again, and
+        // when the second is short too, the read fails.
+        QTest::addRow("%s page without its CRC", name) << transport << truncate << 1 << 34 << true << 9;
+        QTest::addRow("%s page one byte short", name) << transport << truncate << 1 << 33 << true << 9;
+        QTest::addRow("%s five bytes", name) << transport << truncate << 1 << 5 << true << 9;
+        QTest::addRow("%s page cut short twice", name) << transport << truncate << 2 << 33 << false << 5;
         QTest::addRow("%s reply lost once", name) << transport << drop << 1 << 0 << true << 9;
         QTest::addRow("%s reply lost twice", name) << transport << drop << 2 << 0 << false << 5;
         QTest::addRow("%s key pulled out", name) << transport << removeKey << 1 << 0 << false << 4;

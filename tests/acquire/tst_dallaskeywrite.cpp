@@ -209,7 +209,9 @@ void TestDallasKeyWrite::pageReplies_data()
     // Page 3 of 8 is the fifth exchange with the box after the enumeration (one key query first).
     for (SimTransport transport : {SimTransport::UsbBridge, SimTransport::Serial}) {
         const char *name = transportName(transport);
-        QTest::addRow("%s two-byte reply", name) << transport << truncate << 1 << 2 << 3 << 4;
+        // A confirmation cut short is no confirmation: the page is written again.
+        QTest::addRow("%s two-byte reply", name) << transport << truncate << 1 << 2 << 8 << 9;
+        QTest::addRow("%s two-byte reply twice", name) << transport << truncate << 2 << 2 << 3 << 5;
         QTest::addRow("%s reply lost once", name) << transport << drop << 1 << 0 << 8 << 9;
         QTest::addRow("%s reply lost twice", name) << transport << drop << 2 << 0 << 3 << 5;
         QTest::addRow("%s key pulled out", name) << transport << removeKey << 1 << 0 << 3 << 4;

@@ -8,6 +8,7 @@
 
 #include "acquire/core/timelockdownload.h"
 #include "acquire/core/userslogdownload.h"
+#include "link/crc8.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -16,8 +17,20 @@ namespace {
 
 constexpr int kRounds = 60;
 
+// The seed the frame's CRC was made with: the family codes, the end-of-read seed, the box's own.
+quint8 seedOf(const QByteArray &frame)
+{
+    for (quint8 seed : {0x15, 0x6D, 0xE1, 0xF5, 0x01}) {
+        const auto *bytes = reinterpret_cast<const quint8 *>(frame.constData());
+        if (frame.size() > 1 && computeCrc8(bytes, 0, frame.size() - 2, seed) == quint8(frame.back()))
+            return seed;
+    }
+    return 0;
+}
+
 // A reply to frame: most of the time one with the header a device or the interface would give,
-// so that the operations get past their first checks, with random contents and length.
+// and often ending with the CRC a device seals it with, so that the operations get past their
+// first checks, with random contents and length.
 QByteArray randomReply(QRandomGenerator &random, const QByteArray &frame)
 {
     const int shape = random.bounded(10);
@@ -33,6 +46,10 @@ QByteArray randomReply(QRandomGenerator &random, const QByteArray &frame)
         bytes[1] = kStatuses[random.bounded(int(sizeof kStatuses))];
         if (random.bounded(4) != 0)
             bytes[2] = frame.at(2);
+    }
+    if (shape >= 5 && bytes.size() > 1) {
+        const auto *data = reinterpret_cast<const quint8 *>(bytes.constData());
+        bytes[bytes.size() - 1] = char(computeCrc8(data, 0, bytes.size() - 2, seedOf(frame)));
     }
     return bytes;
 }

@@ -349,16 +349,21 @@ void TestTimeLockDownload::failures_data()
     }
     const SimTransport usb = SimTransport::UsbBridge;
     QTest::newRow("identification unsupported") << usb << 2 << "identify unsupported" << "Communication error";
-    QTest::newRow("identification marker") << usb << 2 << "corrupt 1 x1" << "Communication error";
+    // A keypad whose replies carry no CRC has a wrong marker taken as it came (twice alike for its
+    // first reply, which is asked for twice: its later exchanges count one more); with a CRC, a
+    // damaged marker is a failed attempt (see tst_busfaults*).
+    QTest::newRow("identification marker") << usb << 2 << "nocrc; corrupt 1 x2" << "Communication error";
     QTest::newRow("wrap key lost") << usb << 2 << "drop 2 x2" << "No answer from keypad";
-    QTest::newRow("wrap key marker") << usb << 2 << "corrupt 2 x1" << "Communication error";
-    QTest::newRow("secure read marker") << usb << 2 << "corrupt 3 x1" << "Communication error";
+    QTest::newRow("wrap key marker") << usb << 2 << "nocrc; corrupt 3 x1" << "Communication error";
+    QTest::newRow("secure read marker") << usb << 2 << "nocrc; corrupt 4 x1" << "Communication error";
+    QTest::newRow("secure read refused") << usb << 2 << "error 3 x1" << "Communication error";
     QTest::newRow("last piece lost") << usb << 2 << "drop 22 x2" << "No answer from keypad";
     QTest::newRow("wrap refused") << usb << 2 << "refuse wrap" << "No answer from keypad";
     QTest::newRow("codes not set") << usb << 2 << "no codes" << "Interface codes are not set";
     QTest::newRow("plain read lost") << usb << 3 << "drop 2 x2" << "No answer from keypad";
-    QTest::newRow("plain read marker") << usb << 3 << "corrupt 2 x2" << "Communication error";
-    QTest::newRow("plain DST marker") << usb << 3 << "corrupt 31 x2" << "Communication error";
+    QTest::newRow("plain read marker") << usb << 3 << "nocrc; corrupt 3 x2" << "Communication error";
+    QTest::newRow("plain read damaged twice") << usb << 3 << "corrupt 2 x2" << "No answer from keypad";
+    QTest::newRow("plain DST marker") << usb << 3 << "nocrc; corrupt 32 x2" << "Communication error";
 }
 
 void TestTimeLockDownload::failures()
@@ -371,14 +376,18 @@ void TestTimeLockDownload::failures()
     if (setup != "no keypad") {
         SimKeypad &keypad = addKeypad(site, 0x15, major, 20);
         keypad.setIdentifySupported(setup != "identify unsupported");
+        keypad.setSealsReplies(!setup.startsWith("nocrc"));
     }
     site.installation().interfaceBox().refuseWrap = setup == "refuse wrap";
     // Exchanges of the keypad: 1 identification; wrapped rows: 2 wrap key, 3 to 22 the pieces;
     // plain rows: 2 to 31 the pieces, the daylight-saving table from 28.
-    const QRegularExpressionMatch match = QRegularExpression("(drop|corrupt) (\\d+) x(\\d+)").match(setup);
+    const QRegularExpressionMatch match = QRegularExpression("(drop|corrupt|error) (\\d+) x(\\d+)").match(setup);
     if (match.hasMatch()) {
         SimFault fault;
-        fault.kind = match.captured(1) == "drop" ? SimFault::DropReply : SimFault::CorruptByte;
+        fault.kind = match.captured(1) == "drop"    ? SimFault::DropReply
+                     : match.captured(1) == "error" ? SimFault::ErrorReply
+                                                    : SimFault::CorruptByte;
+        fault.errorCode = 0x8C;
         fault.target = kKeypad;
         fault.nth = match.captured(2).toInt();
         fault.count = match.captured(3).toInt();

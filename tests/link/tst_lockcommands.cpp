@@ -1,6 +1,7 @@
 #include "fakeusbbridge.h"
 
 #include "link/crc8.h"
+#include "link/linkexchange.h"
 #include "link/linktransport.h"
 #include "link/lockbus.h"
 #include "link/lockcommands.h"
@@ -11,7 +12,11 @@
 
 namespace {
 constexpr int kReplySize = 256;
-const QByteArray kAnyCommandReply = QByteArray::fromHex("FE06A4010203040506070800");
+
+QByteArray sealed(const QByteArray &bytes, quint8 seed)
+{
+    return bytes + char(computeCrc8(reinterpret_cast<const quint8 *>(bytes.constData()), 0, bytes.size() - 1, seed));
+}
 
 // Answers attempt n (from 1) with replies[n - 1], and every later attempt with the last of them.
 FakeUsbBridge::Responder answerInTurn(QVector<QByteArray> replies)
@@ -65,6 +70,7 @@ private slots:
     void plainCommandsRetryUntilAReply_data()
     {
         QTest::addColumn<Command>("command");
+        QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("retries");
         QTest::addColumn<int>("answeredAttempt");
         QTest::addColumn<int>("expectedFrames");
@@ -73,29 +79,32 @@ private slots:
         const Command identify = [](DeviceLink &l, quint8 *r, int c, int n) {
             return identifyDevice(l, r, c, KEYPAD_ADDRESS, FamilyPavora, n);
         };
-        const Command nextEvent = [](DeviceLink &l, quint8 *r, int c, int n) {
-            return readNextEvent7E(l, r, c, 3, FamilyKelvra, n);
+        const Command lockInfo = [](DeviceLink &l, quint8 *r, int c, int n) {
+            return readLockInfo(l, r, c, 3, FamilyKelvra, n);
         };
         const Command keyBlock = [](DeviceLink &l, quint8 *r, int c, int n) { return readKeyBlock(l, r, c, 0, 0x20, n); };
-        // Long enough to be taken by every command, the event commands included.
-        const int replyLength = kAnyCommandReply.size();
-        QTest::newRow("identify, silent bus, 8 attempts") << identify << 8 << 0 << 8 << int(UsbLinkError::NoReply);
-        QTest::newRow("identify answered on the third") << identify << 8 << 3 << 3 << replyLength;
-        QTest::newRow("identify, one attempt") << identify << 1 << 0 << 1 << int(UsbLinkError::NoReply);
-        QTest::newRow("next event answered first") << nextEvent << 8 << 1 << 1 << replyLength;
-        QTest::newRow("key block answered on the second") << keyBlock << 2 << 2 << 2 << replyLength;
-        QTest::newRow("no attempts at all") << identify << 0 << 1 << 0 << 0;
+        const QByteArray identity = sealed(QByteArray::fromHex("FE06A4E14B010220"), FamilyPavora);
+        const QByteArray information = sealed(QByteArray::fromHex("830623") + QByteArray(40, ' '), FamilyKelvra);
+        const QByteArray page = sealed(QByteArray::fromHex("2304") + QByteArray(32, '\x5A'), 0x15);
+        QTest::newRow("identify, silent bus, 8 attempts") << identify << identity << 8 << 0 << 8
+                                                          << int(UsbLinkError::NoReply);
+        QTest::newRow("identify answered on the third") << identify << identity << 8 << 3 << 3 << identity.size();
+        QTest::newRow("identify, one attempt") << identify << identity << 1 << 0 << 1 << int(UsbLinkError::NoReply);
+        QTest::newRow("lock information answered first") << lockInfo << information << 2 << 1 << 1 << information.size();
+        QTest::newRow("key block answered on the second") << keyBlock << page << 2 << 2 << 2 << page.size();
+        QTest::newRow("no attempts at all") << identify << identity << 0 << 1 << 0 << 0;
     }
 
     void plainCommandsRetryUntilAReply()
     {
         QFETCH(Command, command);
+        QFETCH(QByteArray, answer);
         QFETCH(int, retries);
         QFETCH(int, answeredAttempt);
         QFETCH(int, expectedFrames);
         QFETCH(int, expectedResult);
 
-        Fixture fixture(answerAttempts({{answeredAttempt, kAnyCommandReply}}));
+        Fixture fixture(answerAttempts({{answeredAttempt, answer}}));
         quint8 reply[kReplySize];
         QCOMPARE(command(fixture.link, reply, kReplySize, retries), expectedResult);
         QCOMPARE(fixture.bridge.frames.size(), expectedFrames);
@@ -122,18 +131,26 @@ private slots:
         QTest::addColumn<int>("expectedResult");
         QTest::addColumn<int>("expectedFirstByte");
 
-        const QByteArray good = QByteArray::fromHex("FE00BC") + QByteArray(32, '\x5A') + QByteArray(1, '\x00');
-        QByteArray fromLock = good;
+        const QByteArray clear = QByteArray::fromHex("FE06BC") + QByteArray(32, '\x5A');
+        const QByteArray good = sealed(clear, FamilyPavora);
+        QByteArray fromLock = clear;
         fromLock[0] = char(0x81);
-        QByteArray otherCommand = good;
+        fromLock = sealed(fromLock, FamilyPavora);
+        QByteArray otherCommand = clear;
         otherCommand[2] = char(0xA4);
+        otherCommand = sealed(otherCommand, FamilyPavora);
+        const QByteArray refused = sealed(QByteArray::fromHex("FE168A"), FamilyPavora);
         QTest::newRow("good at once") << good << QByteArray() << 1 << good.size() << 0xFE;
         QTest::newRow("long reply from a lock, then good") << fromLock << good << 2 << good.size() << 0xFE;
         QTest::newRow("other command echoed, then good") << otherCommand << good << 2 << good.size() << 0xFE;
         QTest::newRow("too short to hold the echo, then good") << QByteArray::fromHex("FE00") << good << 2
                                                                 << good.size() << 0xFE;
-        QTest::newRow("wrong both times: last reply returned as it is")
-            << otherCommand << fromLock << 2 << fromLock.size() << 0x81;
+        QTest::newRow("other command both times: the last frame returned as it is")
+            << otherCommand << otherCommand << 2 << otherCommand.size() << 0xFE;
+        QTest::newRow("refused both times: the refusal returned as it is")
+            << refused << refused << 2 << refused.size() << 0xFE;
+        QTest::newRow("a lock's reply last: no frame at all")
+            << otherCommand << fromLock << 2 << int(FrameError::NoWholeFrame) << 0x81;
     }
 
     void readMemoryTakesOnlyTheKeypadsEcho()
@@ -156,7 +173,8 @@ private slots:
 
     // A reply that carries no event is a failed attempt: retried, and when every attempt brings one,
     // the command reports no reply rather than hand it back as data. The 6D and 6E first-event
-    // requests take any other answer at once: it tells the lock speaks another pair.
+    // requests take any other answer at once, and the reply that they are not known: it tells the
+    // lock speaks another pair. A next-event request is sent once, whatever came back.
     void eventCommandsTakeOnlyEvents_data()
     {
         QTest::addColumn<Command>("command");
@@ -164,41 +182,50 @@ private slots:
         QTest::addColumn<int>("expectedFrames");
         QTest::addColumn<int>("expectedResult");
 
-        const Command next8D = [](DeviceLink &l, quint8 *r, int c, int n) { return readNextEvent8D(l, r, c, 2, FamilyOstrel, n); };
-        const Command next7D = [](DeviceLink &l, quint8 *r, int c, int n) { return readNextEvent7D(l, r, c, 2, FamilyOstrel, n); };
+        const Command next8D = [](DeviceLink &l, quint8 *r, int c, int) { return readNextEvent8D(l, r, c, 2, FamilyOstrel); };
+        const Command next7D = [](DeviceLink &l, quint8 *r, int c, int) { return readNextEvent7D(l, r, c, 2, FamilyOstrel); };
         const Command first2D = [](DeviceLink &l, quint8 *r, int c, int n) { return readFirstEvent2D(l, r, c, 2, FamilyOstrel, n); };
         const Command first6D = [](DeviceLink &l, quint8 *r, int c, int n) { return readFirstEvent6D(l, r, c, 2, FamilyOstrel, n); };
         const Command first6E = [](DeviceLink &l, quint8 *r, int c, int n) { return readFirstEvent6E(l, r, c, 2, FamilyOstrel, n); };
 
-        const QByteArray event = QByteArray::fromHex("8206150C1B0E0509050377");
-        const QByteArray error = QByteArray::fromHex("82168B40");
-        const QByteArray longError = QByteArray::fromHex("82168B0000000000000000");
+        const QByteArray record = QByteArray::fromHex("8206150C1B0E05090503");
+        const QByteArray event = sealed(record, FamilyOstrel);
+        const QByteArray error = sealed(QByteArray::fromHex("82168B"), FamilyOstrel);
+        const QByteArray longError = sealed(QByteArray::fromHex("82168B00000000000000"), FamilyOstrel);
         const QByteArray nineBytes = event.left(9);
-        const QByteArray endOfAudit = QByteArray::fromHex("8280A1");
-        QByteArray confirmed6E = event;
+        const QByteArray endOfAudit = sealed(QByteArray::fromHex("8280"), FamilyOstrel);
+        QByteArray confirmed6E = record;
         confirmed6E[1] = char(0xAD);
-        const QByteArray unsupported = QByteArray::fromHex("82168A11");
+        confirmed6E = sealed(confirmed6E, FamilyOstrel);
+        const QByteArray unsupported = sealed(QByteArray::fromHex("82168A"), FamilyOstrel);
 
         QTest::newRow("event at once") << next8D << QVector<QByteArray>{event} << 1 << event.size();
-        QTest::newRow("error reply, then the event") << next8D << QVector<QByteArray>{error, event} << 2 << event.size();
-        QTest::newRow("long error reply, then the event") << next7D << QVector<QByteArray>{longError, event} << 2
-                                                          << event.size();
-        QTest::newRow("nine bytes, then the event") << next7D << QVector<QByteArray>{nineBytes, event} << 2
-                                                    << event.size();
-        QTest::newRow("error replies to the end") << next8D << QVector<QByteArray>{error} << 8 << 0;
-        QTest::newRow("short replies to the end") << first2D << QVector<QByteArray>{nineBytes} << 8 << 0;
+        QTest::newRow("next event: an error reply is no event") << next8D << QVector<QByteArray>{error, event} << 1 << 0;
+        QTest::newRow("next event: a long error reply is no event") << next7D << QVector<QByteArray>{longError, event}
+                                                                    << 1 << 0;
+        QTest::newRow("next event: nine bytes are no event") << next7D << QVector<QByteArray>{nineBytes, event} << 1
+                                                             << int(FrameError::NoWholeFrame);
+        QTest::newRow("first event: error reply, then the event") << first2D << QVector<QByteArray>{error, event} << 2
+                                                                  << event.size();
+        QTest::newRow("first event: nine bytes, then the event") << first2D << QVector<QByteArray>{nineBytes, event}
+                                                                 << 2 << event.size();
+        QTest::newRow("error replies to the end") << first2D << QVector<QByteArray>{error} << 8 << 0;
+        QTest::newRow("short replies to the end") << first2D << QVector<QByteArray>{nineBytes} << 8
+                                                  << int(FrameError::NoWholeFrame);
         QTest::newRow("end of audit, short as it is") << next8D << QVector<QByteArray>{endOfAudit} << 1
                                                       << endOfAudit.size();
         QTest::newRow("no events at the first request") << first2D << QVector<QByteArray>{error, endOfAudit} << 2
                                                         << endOfAudit.size();
         QTest::newRow("6E not spoken") << first6E << QVector<QByteArray>{unsupported} << 1 << unsupported.size();
+        QTest::newRow("6E refused for another reason, then confirmed")
+            << first6E << QVector<QByteArray>{error, confirmed6E} << 2 << confirmed6E.size();
         QTest::newRow("6D answered without its confirmation") << first6D << QVector<QByteArray>{event} << 1
                                                               << event.size();
         QTest::newRow("6E confirmation cut short, then whole") << first6E
                                                                << QVector<QByteArray>{confirmed6E.left(6), confirmed6E}
                                                                << 2 << confirmed6E.size();
         QTest::newRow("6E confirmation always cut short") << first6E << QVector<QByteArray>{confirmed6E.left(6)} << 8
-                                                          << 0;
+                                                          << int(FrameError::NoWholeFrame);
     }
 
     void eventCommandsTakeOnlyEvents()

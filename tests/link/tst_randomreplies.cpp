@@ -14,6 +14,8 @@ constexpr int kRounds = 3000;
 constexpr int kGuard = 64;
 constexpr quint8 kGuardByte = 0xCC;
 constexpr quint32 kBusBaud = 9600;
+// The interface's replies are read into a buffer of this size.
+constexpr int kInterfaceReplySize = 128;
 
 // Replies of any length and content, now and then shaped like the real ones (a refusal, a keypad
 // header) so that every branch behind them is reached.
@@ -61,22 +63,31 @@ private slots:
             QByteArray buffer(capacity + kGuard, char(kGuardByte));
             auto *reply = reinterpret_cast<quint8 *>(buffer.data());
             int result = 0;
+            // A plain command hands back one whole frame of the device it asked, held in the buffer;
+            // a secure read the length of the interface's clear reply, its bytes cut to the buffer.
+            int limit = capacity;
+            int replyAddress = -1;
             switch (round % 3) {
             case 0:
                 result = secureReadMemory(link, reply, capacity, codes, wrapKey, 1, 0, quint8(random.bounded(256)),
                                           FamilyKelvra, LinkSpeed::Bus9600, 2);
+                limit = kInterfaceReplySize;
                 QVERIFY(link.usbHandle);
                 QCOMPARE(bridge.baudOf(link.usbHandle), kBusBaud);
                 QCOMPARE(bridge.openHandles(), 1);
                 break;
             case 1:
                 result = readMemory(link, reply, capacity, 0xF0, 0, 32, FamilyPavora, 2);
+                replyAddress = 0xFE;
                 break;
             default:
                 result = readUserLogEntry(link, reply, capacity, 1, quint8(round % 104), FamilyOstrel, 2);
+                replyAddress = 0x81;
                 break;
             }
-            QVERIFY2(result <= qMax(capacity, 140), qPrintable(QString::number(round)));
+            QVERIFY2(result <= limit, qPrintable(QStringLiteral("round %1: %2 of %3").arg(round).arg(result).arg(limit)));
+            if (result > 0 && replyAddress >= 0)
+                QCOMPARE(int(reply[0]), replyAddress);
             QCOMPARE(buffer.mid(capacity), QByteArray(kGuard, char(kGuardByte)));
         }
         QVERIFY(closeLink(link));

@@ -1,6 +1,7 @@
 #include "fakeusbbridge.h"
 
 #include "link/crc8.h"
+#include "link/linkexchange.h"
 #include "link/linktransport.h"
 #include "link/lockbus.h"
 #include "link/lockcommands.h"
@@ -45,6 +46,10 @@ struct SecureBus
     bool refuseWrap = false;
     bool refuseUnwrap = false;
     bool silentInterface = false;
+    // Clear bytes the interface adds after the data it unwraps.
+    int extraClearBytes = 0;
+    // The keypad echoes a random byte other than the one it was sent.
+    bool wrongEcho = false;
     QByteArray lockReplyOverride;
     QByteArray unwrapReplyOverride;
     QVector<QByteArray> clearRequests; // the keypad's view of every request it accepted
@@ -64,13 +69,15 @@ struct SecureBus
         const QByteArray access(reinterpret_cast<const char *>(kCodes.interfaceAccess.data()), 4);
         const bool wrap = f.at(1) == 0x03;
         if (f.mid(2, 4) != access || (wrap && refuseWrap) || (!wrap && refuseUnwrap))
-            return {{0, QByteArray::fromHex("0445")}};
+            return {{0, withCrc(QByteArray::fromHex("044506"), 0x15)}};
         if (!wrap && !unwrapReplyOverride.isEmpty())
             return {{0, unwrapReplyOverride}};
         WrapKey key;
         std::copy(f.begin() + 6, f.begin() + 10, key.begin());
         const int n = quint8(f.at(10));
-        const QByteArray payload = scramble(f.mid(11, n), key);
+        QByteArray payload = scramble(f.mid(11, n), key);
+        if (!wrap)
+            payload += QByteArray(extraClearBytes, char(0x77));
         return {{0, withCrc(QByteArray(1, char(payload.size() + 3)) + f.at(1) + payload, 0x15)}};
     }
 
@@ -88,7 +95,9 @@ struct SecureBus
             return {};
         const int offset = quint8(clear.at(5));
         const int count = quint8(clear.at(6));
-        const QByteArray data = clear.left(4) + memory.mid(offset, count);
+        QByteArray data = clear.left(4) + memory.mid(offset, count);
+        if (wrongEcho)
+            data[0] = char(quint8(data.at(0)) ^ 0x01);
         return {{0, withCrc(QByteArray::fromHex("FE00B4") + scramble(data, kWrapKey), familyCode)}};
     }
 };
@@ -178,13 +187,40 @@ private slots:
     {
         Fixture fixture;
         constexpr int kCapacity = 3 + 4 + 32 + 1;
-        const QByteArray longUnwrap = QByteArray(1, char(0x3C)) + char(0x02) + QByteArray(57, char(0x77)) + char(0x00);
-        fixture.bus.unwrapReplyOverride = longUnwrap;
+        fixture.bus.extraClearBytes = 21;
         quint8 reply[kCapacity + 32];
         std::fill(std::begin(reply), std::end(reply), quint8(0xCC));
-        QCOMPARE(fixture.read(reply, kCapacity, 0, 32), longUnwrap.size());
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(reply + 3), kCapacity - 4), QByteArray(kCapacity - 4, char(0x77)));
+        QCOMPARE(fixture.read(reply, kCapacity, 0, 32), 3 + 4 + 32 + 21);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(reply + 7), 32), fixture.bus.memory);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(reply + kCapacity), 32), QByteArray(32, char(0xCC)));
+        QVERIFY(fixture.leftAtBusSpeed());
+    }
+
+    // The keypad's error reply is its answer: handed back as it came, not taken for silence.
+    void keypadErrorReplyIsTheAnswer()
+    {
+        Fixture fixture;
+        const QByteArray refusal = withCrc(QByteArray::fromHex("FE168C"), fixture.bus.familyCode);
+        fixture.bus.lockReplyOverride = refusal;
+        quint8 reply[128] = {};
+        QCOMPARE(fixture.read(reply, int(sizeof reply), 0, 32), refusal.size());
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(reply), refusal.size()), refusal);
+        QCOMPARE(fixture.bridge.framesAt(kBusBaud).size(), 1);
+        QCOMPARE(fixture.bridge.framesAt(kInterfaceBaud).size(), 1);
+        QVERIFY(fixture.leftAtBusSpeed());
+    }
+
+    // A clear reply that does not echo the random byte sent answers another request: the read is
+    // made again with a new random byte, and fails when no attempt echoes.
+    void clearReplyMustEchoTheRequest()
+    {
+        Fixture fixture;
+        fixture.bus.wrongEcho = true;
+        quint8 reply[128] = {};
+        QCOMPARE(fixture.read(reply, int(sizeof reply), 0, 32), 0);
+        QCOMPARE(fixture.bus.clearRequests.size(), 2);
+        QCOMPARE(fixture.bridge.framesAt(kBusBaud).size(), 2);
+        QCOMPARE(fixture.bridge.framesAt(kInterfaceBaud).size(), 4);
         QVERIFY(fixture.leftAtBusSpeed());
     }
 
@@ -207,8 +243,8 @@ private slots:
         QTest::addColumn<int>("interfaceFrames");
         QTest::newRow("silent interface") << "silent" << int(UsbLinkError::NoReply) << 0 << 2;
         QTest::newRow("unwrap refused") << "refuseUnwrap" << 0 << 1 << 2;
-        QTest::newRow("lock reply too short to unwrap") << "shortLock" << 0 << 1 << 1;
-        QTest::newRow("unwrap reply too short") << "shortUnwrap" << 0 << 1 << 2;
+        QTest::newRow("lock reply too short to unwrap") << "shortLock" << int(FrameError::NoWholeFrame) << 2 << 1;
+        QTest::newRow("unwrap reply too short") << "shortUnwrap" << int(FrameError::NoWholeFrame) << 1 << 3;
         QTest::newRow("silent keypad") << "silentKeypad" << int(UsbLinkError::NoReply) << 2 << 1;
     }
 

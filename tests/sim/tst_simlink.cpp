@@ -1,6 +1,7 @@
 // The simulator through the project's own link layer: every command against the device it is
 // meant for, over the in-process bridge, the drop-in library and a pseudo-terminal.
 
+#include "link/linkexchange.h"
 #include "link/linktransport.h"
 #include "link/lockbus.h"
 #include "link/lockcommands.h"
@@ -56,15 +57,16 @@ private:
         sendWakeUp(link());
     }
 
-    // Reads every event of a device with one command set; the reply lengths must be events.
+    // Reads the trail with one pair of commands until the device says it has no more, or a
+    // next-event request is not answered (the command sends it once).
     QByteArray download(quint8 address, int (*first)(DeviceLink &, quint8 *, int, quint8, quint8, int),
-                        int (*next)(DeviceLink &, quint8 *, int, quint8, quint8, int), int max)
+                        int (*next)(DeviceLink &, quint8 *, int, quint8, quint8), int max)
     {
         QByteArray events;
         int length = first(link(), m_reply, kReplySize, address, kFamilyOstrel, 8);
         while (length > 0 && m_reply[1] != StatusNoData && events.size() < 8 * max) {
             events.append(bytes(m_reply + 2, 8));
-            length = next(link(), m_reply, kReplySize, address, kFamilyOstrel, 8);
+            length = next(link(), m_reply, kReplySize, address, kFamilyOstrel);
         }
         return events;
     }
@@ -254,28 +256,46 @@ private slots:
         QCOMPARE(download(KEYPAD_ADDRESS, readFirstEvent2D, readNextEvent8D, 250), m_keypad->events().records());
     }
 
+    // A request that the device may get twice without harm (here the first-event request, which
+    // starts the read over) is sent again when it goes unanswered.
     void lostRequestsAreRecoveredByRetries()
     {
         SimFault fault;
         fault.kind = SimFault::LoseRequest;
         fault.target = 1;
-        fault.nth = 5;
+        fault.nth = 1;
         fault.count = 3;
         m_installation->addFault(fault);
         openBus();
         QCOMPARE(download(1, readFirstEvent6E, readNextEvent7E, 100), m_lock->events().records());
     }
 
+    // A reply cut by a pause is joined from its pieces when the rest comes within the bound the
+    // link listens for; a longer pause leaves no whole frame.
+    void aPauseCutsTheReply_data()
+    {
+        QTest::addColumn<int>("pauseMs");
+        QTest::addColumn<bool>("joined");
+        QTest::newRow("pause of 120 ms") << 120 << true;
+        QTest::newRow("pause beyond the bound") << lateReplyBoundMs(LinkSpeed::Bus9600, 4) + 300 << false;
+    }
+
     void aPauseCutsTheReply()
     {
+        QFETCH(int, pauseMs);
+        QFETCH(bool, joined);
         SimFault fault;
         fault.kind = SimFault::PauseInReply;
         fault.target = 1;
         fault.byteIndex = 5;
-        fault.pauseMs = 120;
+        fault.pauseMs = pauseMs;
         m_installation->addFault(fault);
         openBus();
-        QCOMPARE(readLockInfo(link(), m_reply, kReplySize, 1, FamilyOstrel, 1), 6);
+        const int length = readLockInfo(link(), m_reply, kReplySize, 1, FamilyOstrel, 1);
+        if (joined)
+            QCOMPARE(bytes(m_reply, length), m_installation->frameLog().last().reply);
+        else
+            QVERIFY(length < 1);
     }
 
     void unplugEndsTheOperation()
@@ -341,7 +361,7 @@ private slots:
         int length = readFirstEvent2D(serial, m_reply, kReplySize, 1, FamilyOstrel, 8);
         while (length > 0 && m_reply[1] != StatusNoData) {
             events.append(bytes(m_reply + 2, 8));
-            length = readNextEvent8D(serial, m_reply, kReplySize, 1, FamilyOstrel, 8);
+            length = readNextEvent8D(serial, m_reply, kReplySize, 1, FamilyOstrel);
         }
         QCOMPARE(events, lock.events().records());
         QVERIFY(closeLink(serial));

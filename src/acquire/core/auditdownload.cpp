@@ -2,10 +2,12 @@
 
 #include "operationreport.h"
 #include "securitycodeformat.h"
+#include "trailreader.h"
 
 #include "audit/auditdocument.h"
 #include "link/deviceaccess.h"
 #include "link/devicelink.h"
+#include "link/linktrace.h"
 #include "link/linktransport.h"
 #include "link/lockbus.h"
 #include "link/lockcommands.h"
@@ -30,7 +32,6 @@ constexpr int kWakeUpPauseMs = 100;
 
 constexpr int kIdentifyRetries = 8;
 constexpr int kBlockRetries = 2;
-constexpr int kEventRetries = 8;
 
 // Progress reports beyond the events themselves.
 constexpr int kExtraProgressSteps = 5;
@@ -46,7 +47,6 @@ constexpr int kFirmwareMajorByte = 6;
 // Keypads up to this firmware major keep their identification area behind the wrapping.
 constexpr quint8 kLastWrappedMajor = 2;
 
-constexpr int kEventDataStart = kEventReplyDataStart;
 static_assert(kEventRecordLength == AuditDownload::kEventRecordSize, "one event reply holds one record");
 
 constexpr quint8 kWrapKeyEcho = 0xA2;
@@ -65,6 +65,7 @@ const char kNoAnswerKeypad[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "No answ
 const char kNoAnswerLock[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "No answer from lock");
 const char kCodesNotSet[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Interface codes are not set");
 const char kDone[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Done");
+const char kFindingPosition[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Checking the events read so far: %1 of %2");
 
 // An incremental read goes on for the earlier records it must meet behind the new ones.
 static_assert((kMaximumEvents[0] + EarlierAudit::kAnchorRecords) * AuditDownload::kEventRecordSize
@@ -157,7 +158,9 @@ bool AuditDownload::run()
     m_progressStep = 0;
     m_incremental = false;
     m_status = text(kDownloading);
-    const LinkStopScope stopOnLink(m_link, m_stop);
+    const LinkRunScope linkRun(m_link, m_stop, m_trace);
+    if (m_trace)
+        m_trace->begin(QStringLiteral("audit download, target 0x%1").arg(m_target, 2, 16, QLatin1Char('0')), *m_link);
     writeDownloadTime();
     if (!contact())
         return false;
@@ -168,7 +171,9 @@ bool AuditDownload::run()
     if (m_target != KEYPAD_ADDRESS && !readLockInformation())
         return false;
     checkEarlierAudit();
-    if (!readEvents())
+    const bool read = readEvents();
+    m_result.replyCrcs = m_link->replyCrcs;
+    if (!read)
         return false;
     closeLink(*m_link);
     m_report->errorInformation(text(kDone));
@@ -309,49 +314,38 @@ bool AuditDownload::readLockInformation()
     return true;
 }
 
-void AuditDownload::storeEvent(int index, const quint8 *reply)
+void AuditDownload::storeEvent(int index, const quint8 *record)
 {
-    std::memcpy(m_result.deviceAudit.data() + index * kEventRecordSize, reply + kEventDataStart, kEventRecordSize);
+    std::memcpy(m_result.deviceAudit.data() + index * kEventRecordSize, record, kEventRecordSize);
     m_result.eventsRead = index + 1;
 }
 
-int AuditDownload::readFirstEvent(quint8 *reply, int capacity, EventSet *set)
+void AuditDownload::restartEvents(const quint8 *firstRecord)
 {
-    *set = EventSet::Set2D8D;
-    if (m_target == KEYPAD_ADDRESS)
-        return readFirstEvent2D(*m_link, reply, capacity, KEYPAD_ADDRESS, m_familyCode, kEventRetries);
-    // A lock tells which pair it speaks by confirming the first-event request of that pair.
-    if (readFirstEvent6E(*m_link, reply, capacity, m_target, m_familyCode, kEventRetries) > 1
-        && reply[1] == BusReplyStatus::FirstEvent6E) {
-        *set = EventSet::Set6E7E;
-        return kEventDataStart + kEventRecordSize;
-    }
-    std::memset(reply, 0, size_t(capacity));
-    if (readFirstEvent6D(*m_link, reply, capacity, m_target, m_familyCode, kEventRetries) > 1
-        && reply[1] == BusReplyStatus::FirstEvent6D) {
-        *set = EventSet::Set6D7D;
-        return kEventDataStart + kEventRecordSize;
-    }
-    std::memset(reply, 0, size_t(capacity));
-    return readFirstEvent2D(*m_link, reply, capacity, m_target, m_familyCode, kEventRetries);
+    std::fill(m_result.deviceAudit.begin(), m_result.deviceAudit.end(), quint8(0));
+    storeEvent(0, firstRecord);
 }
 
 bool AuditDownload::readEvents()
 {
     if (!progressStep())
         return false;
-    quint8 reply[kReplyCapacity] = {};
-    EventSet set = EventSet::Set2D8D;
-    int length = readFirstEvent(reply, sizeof reply, &set);
-    if (length < 1) {
+    const int stepsBeforeEvents = m_progressStep;
+    TrailReader trail(m_link, m_target, m_familyCode);
+    trail.setResyncReport([this](int reread, int of) {
+        m_report->setText(text(kFindingPosition).arg(reread).arg(of), false);
+    });
+    quint8 record[kEventRecordSize] = {};
+    TrailReader::Step step = trail.first(record);
+    if (step == TrailReader::Step::Failed) {
         fail(kNoAnswerLock);
         return false;
     }
-    if (set == EventSet::Set2D8D && length > 1 && reply[1] == BusReplyStatus::NoData) {
+    if (step == TrailReader::Step::End) {
         finishEvents(true);
         return true;
     }
-    storeEvent(0, reply);
+    storeEvent(0, record);
 
     const int limit = eventReadLimit();
     for (int i = 1;; ++i) {
@@ -365,26 +359,24 @@ bool AuditDownload::readEvents()
             finishEvents(false);
             return true;
         }
-        std::memset(reply, 0, sizeof reply);
-        switch (set) {
-        case EventSet::Set2D8D:
-            length = readNextEvent8D(*m_link, reply, sizeof reply, m_target, m_familyCode, kEventRetries);
-            break;
-        case EventSet::Set6D7D:
-            length = readNextEvent7D(*m_link, reply, sizeof reply, m_target, m_familyCode, kEventRetries);
-            break;
-        case EventSet::Set6E7E:
-            length = readNextEvent7E(*m_link, reply, sizeof reply, m_target, m_familyCode, kEventRetries);
-            break;
-        }
-        if (length < 1) {
+        step = trail.next(m_result.deviceAudit.data(), i, record);
+        m_result.resyncs = trail.resyncs();
+        m_result.restarts = trail.restarts();
+        switch (step) {
+        case TrailReader::Step::Failed:
             fail(m_target == KEYPAD_ADDRESS ? kNoAnswerKeypad : kNoAnswerLock);
             return false;
-        }
-        if (length > 1 && reply[1] == BusReplyStatus::NoData) {
+        case TrailReader::Step::End:
             finishEvents(true);
             return true;
+        case TrailReader::Step::Restarted:
+            restartEvents(record);
+            m_progressStep = stepsBeforeEvents;
+            i = 0;
+            break;
+        case TrailReader::Step::Record:
+            storeEvent(i, record);
+            break;
         }
-        storeEvent(i, reply);
     }
 }

@@ -3,6 +3,7 @@
 #include "earlieraudit.h"
 
 #include "link/devicelink.h"
+#include "link/replyframe.h"
 #include "link/securitycodes.h"
 
 #include <QtGlobal>
@@ -38,6 +39,13 @@ struct AuditDownloadResult
     EarlierAuditUse earlierUse = EarlierAuditUse::None;
     // Joined: the events that were not in the earlier audit, at the start of deviceAudit.
     int newEvents = 0;
+    // Whether each device's replies were checked by their CRC (ReplyCrc::Checked) or taken
+    // without one, by peerIndex: the target's and the keypad's.
+    ReplyCrcs replyCrcs{};
+    // How often the read position was found again after an answer in doubt, and how often the
+    // trail changed during the download and was read from its start again.
+    int resyncs = 0;
+    int restarts = 0;
 
     // Puts both blocks into document's deviceAudit and deviceInfo; nothing else changes.
     void copyInto(AuditDocument &document) const;
@@ -68,6 +76,8 @@ public:
     // What to say instead of "Interface codes are not set" when the codes are missing for a known
     // reason (a credential store that cannot be reached, for one).
     void setMissingCodesMessage(const QString &message);
+    // Records every frame of the run in trace (which must outlive the run).
+    void setTrace(LinkTrace *trace) { m_trace = trace; }
 
     // Reads only what is newer than earlier, when earlier is of the device the identification
     // names; otherwise says so and downloads the whole audit. The count limits the new events;
@@ -96,14 +106,11 @@ public:
     LinkSpeed linkSpeed() const { return m_speed; }
 
 private:
-    enum class EventSet { Set2D8D, Set6D7D, Set6E7E };
-
     bool contact();
     bool identify();
     bool readIdentificationArea();
     bool readLockInformation();
     bool readEvents();
-    int readFirstEvent(quint8 *reply, int capacity, EventSet *set);
     void checkEarlierAudit();
     // After each stored record of an incremental read: the status line's count of new events;
     // true once the earlier audit has been met.
@@ -111,7 +118,9 @@ private:
     void finishEvents(bool trailEnded);
     int eventReadLimit() const;
     bool progressStep();
-    void storeEvent(int index, const quint8 *reply);
+    void storeEvent(int index, const quint8 *record);
+    // The trail changed during the read: it starts again from its new first record.
+    void restartEvents(const quint8 *firstRecord);
     void writeDownloadTime();
     void fail(const char *message);
     void fail(const QString &message);
@@ -127,6 +136,7 @@ private:
     std::optional<SecurityCodes> m_codes;
     const std::atomic<bool> *m_stop;
     OperationReport *m_report;
+    LinkTrace *m_trace = nullptr;
     QString m_missingCodesMessage;
     std::optional<EarlierAudit> m_earlier;
     // True while the read may stop at the earlier audit: it is of the device identified.

@@ -4,6 +4,7 @@
 
 #include "link/deviceaccess.h"
 #include "link/devicelink.h"
+#include "link/linktrace.h"
 #include "link/linktransport.h"
 #include "link/lockcommands.h"
 #include "link/lockframes.h"
@@ -109,7 +110,9 @@ DallasKeyOutcome DallasKeySession::movePages(int pageCount,
 DallasKeyOutcome DallasKeySession::run(int pageCount,
                                        const std::function<bool(DeviceLink &link, int page)> &movePage)
 {
-    const LinkStopScope stopOnLink(m_link, m_stop);
+    const LinkRunScope linkRun(m_link, m_stop, m_trace);
+    if (m_trace)
+        m_trace->begin(QString::fromLatin1(m_texts.transferring), *m_link);
     const DallasKeyOutcome waited = openAndWaitForKey();
     if (waited != DallasKeyOutcome::Done)
         return waited;

@@ -6,6 +6,7 @@
 #include <functional>
 
 struct DeviceLink;
+class LinkTrace;
 class OperationReport;
 
 // How a read or a write of a Dallas key ended.
@@ -42,6 +43,8 @@ public:
     // How long to wait for a key before giving up with NoKey; below 0 (the default) the wait lasts
     // until a key comes or the stop flag is set, as in the window. 0 asks the reader once.
     void setWaitLimit(int milliseconds) { m_waitLimitMs = milliseconds; }
+    // Records every frame of the run in trace (which must outlive the run).
+    void setTrace(LinkTrace *trace) { m_trace = trace; }
 
     // The whole operation: opens the link, waits for a key, then moves pages 0 to pageCount - 1
     // in ascending order through movePage, which returns false when the page did not move. The
@@ -64,5 +67,6 @@ private:
     const std::atomic<bool> *m_stop;
     OperationReport *m_report;
     DallasKeyTexts m_texts;
+    LinkTrace *m_trace = nullptr;
     int m_waitLimitMs = -1;
 };

@@ -31,6 +31,8 @@ public:
 
     // See DallasKeySession::setWaitLimit.
     void setWaitLimit(int milliseconds) { m_session.setWaitLimit(milliseconds); }
+    // See DallasKeySession::setTrace.
+    void setTrace(LinkTrace *trace) { m_session.setTrace(trace); }
 
     DallasKeyWriteResult run();
 

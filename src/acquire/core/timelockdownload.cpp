@@ -4,6 +4,7 @@
 #include "securitycodeformat.h"
 
 #include "link/deviceaccess.h"
+#include "link/linktrace.h"
 #include "link/linktransport.h"
 #include "link/lockbus.h"
 #include "link/lockcommands.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -21,7 +23,6 @@ constexpr int kWakeUpPauseMs = 100;
 // The contact progress: attempt n shows 100 * n / kContactProgressDivisor.
 constexpr int kContactProgressDivisor = 69;
 
-constexpr int kIdentifyRetries = 1;
 constexpr int kReadRetries = 2;
 // endKeypadRead is sealed with this seed, whatever the keypad's family.
 constexpr quint8 kEndReadCrcSeed = 0x01;
@@ -165,17 +166,24 @@ TimeLockDownload::Result TimeLockDownload::run()
 {
     m_result = Result();
     m_progressStep = 0;
-    const LinkStopScope stopOnLink(m_link, m_stop);
-    if (!contact())
-        return m_result;
-    m_plan = planFor(m_result.familyCode, m_result.firmwareMajor, m_result.firmwareMinor);
-    m_result.configuration.timeLockFormat = m_plan.timeLockFormat;
-    if (!(m_plan.plainReads ? readPlain() : readWrapped()))
+    const LinkRunScope linkRun(m_link, m_stop, m_trace);
+    if (m_trace)
+        m_trace->begin(QStringLiteral("time-lock download"), *m_link);
+    const bool read = contact() && readPlanned();
+    m_result.replyCrcs = m_link->replyCrcs;
+    if (!read)
         return m_result;
     closeLink(*m_link);
     m_result.done = true;
     m_report->errorInformation(text(kDone));
     return m_result;
+}
+
+bool TimeLockDownload::readPlanned()
+{
+    m_plan = planFor(m_result.familyCode, m_result.firmwareMajor, m_result.firmwareMinor);
+    m_result.configuration.timeLockFormat = m_plan.timeLockFormat;
+    return m_plan.plainReads ? readPlain() : readWrapped();
 }
 
 bool TimeLockDownload::contact()
@@ -196,14 +204,14 @@ bool TimeLockDownload::contact()
         }
         sendWakeUp(*m_link);
         QThread::msleep(kWakeUpPauseMs);
-        for (quint8 code : kContactCodes) {
-            std::memset(reply, 0, sizeof reply);
-            const int length = identifyDevice(*m_link, reply, sizeof reply, KEYPAD_ADDRESS, code, kIdentifyRetries);
-            if (length > 0) {
-                m_result.familyCode = code;
-                m_result.speed = speed;
-                return identify(reply, length);
-            }
+        std::memset(reply, 0, sizeof reply);
+        int length = 0;
+        const quint8 code = identifyWithCodes(*m_link, reply, sizeof reply, KEYPAD_ADDRESS, kContactCodes,
+                                              int(std::size(kContactCodes)), &length);
+        if (code != 0) {
+            m_result.familyCode = code;
+            m_result.speed = speed;
+            return identify(reply, length);
         }
         closeLink(*m_link);
         if (m_stop->load())

@@ -2,6 +2,7 @@
 
 #include "audit/timelockconfiguration.h"
 #include "link/devicelink.h"
+#include "link/replyframe.h"
 #include "link/securitycodes.h"
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <optional>
 
+class LinkTrace;
 class OperationReport;
 
 // Downloads the keypad's time-lock configuration: contact at 2400 then 9600 baud, the keypad's
@@ -42,6 +44,8 @@ public:
         int firmwareMajor = -1;
         int firmwareMinor = -1;
         LinkSpeed speed = LinkSpeed::Bus2400;
+        // Whether each device's replies were checked by their CRC, by peerIndex.
+        ReplyCrcs replyCrcs{};
     };
 
     // The codes the keypad is tried with, in this order, one attempt each.
@@ -58,6 +62,8 @@ public:
     // What to say instead of "Interface codes are not set" when the codes are missing for a known
     // reason (a credential store that cannot be reached, for one).
     void setMissingCodesMessage(const QString &message) { m_missingCodesMessage = message; }
+    // Records every frame of the run in trace (which must outlive the run).
+    void setTrace(LinkTrace *trace) { m_trace = trace; }
 
     // Runs the whole download. Every failure has been reported (or the run was cancelled) when
     // the result is not done. The link is closed in every case.
@@ -65,6 +71,8 @@ public:
 
 private:
     bool contact();
+    // The reads the keypad's identification calls for.
+    bool readPlanned();
     bool identify(const quint8 *reply, int length);
     bool readWrapped();
     bool readPlain();
@@ -80,6 +88,7 @@ private:
     std::optional<SecurityCodes> m_codes;
     const std::atomic<bool> *m_stop;
     OperationReport *m_report;
+    LinkTrace *m_trace = nullptr;
     QString m_missingCodesMessage;
 
     Result m_result;

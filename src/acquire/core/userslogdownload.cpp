@@ -3,6 +3,7 @@
 #include "operationreport.h"
 
 #include "link/deviceaccess.h"
+#include "link/linktrace.h"
 #include "link/linktransport.h"
 #include "link/lockbus.h"
 #include "link/lockcommands.h"
@@ -89,7 +90,9 @@ bool UsersLogDownload::stopRequested()
 UsersLogDownload::Result UsersLogDownload::run()
 {
     m_result = Result();
-    const LinkStopScope stopOnLink(m_link, m_stop);
+    const LinkRunScope linkRun(m_link, m_stop, m_trace);
+    if (m_trace)
+        m_trace->begin(QStringLiteral("users log, lock %1").arg(m_lock), *m_link);
     if (!contact() || !readUserKinds())
         return m_result;
     m_report->setProgress(true);
@@ -104,6 +107,7 @@ UsersLogDownload::Result UsersLogDownload::run()
         if (stopRequested())
             return m_result;
     }
+    m_result.replyCrcs = m_link->replyCrcs;
     m_result.done = true;
     closeLink(*m_link);
     return m_result;

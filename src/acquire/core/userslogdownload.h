@@ -2,11 +2,13 @@
 
 #include "audit/userslog.h"
 #include "link/devicelink.h"
+#include "link/replyframe.h"
 
 #include <QtGlobal>
 
 #include <atomic>
 
+class LinkTrace;
 class OperationReport;
 
 // Downloads the users log of an Ostrel lock: contact at 9600 then 2400 baud, the lock's
@@ -21,6 +23,8 @@ public:
         bool done = false;
         audit::UsersLog usersLog{}; // complete only when done
         LinkSpeed speed = LinkSpeed::Bus9600;
+        // Whether each device's replies were checked by their CRC, by peerIndex.
+        ReplyCrcs replyCrcs{};
     };
 
     // The kind 0 to 3 of a user slot, from its status character in the lock's information block;
@@ -36,6 +40,8 @@ public:
     // Runs the whole download. Every failure has been reported (or the run was cancelled) when
     // the result is not done; success brings no message. The link is closed in every case.
     Result run();
+    // Records every frame of the run in trace (which must outlive the run).
+    void setTrace(LinkTrace *trace) { m_trace = trace; }
 
 private:
     enum class Ping { Answered, Silent, NotOpened };
@@ -52,6 +58,7 @@ private:
     quint8 m_lock;
     const std::atomic<bool> *m_stop;
     OperationReport *m_report;
+    LinkTrace *m_trace = nullptr;
 
     Result m_result;
     int m_kinds[audit::kUsersLogEntries] = {};
