@@ -148,6 +148,11 @@
         <translation>Completado</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Checking the events read so far: %1 of %2</source>
+        <translation>Comprobando los eventos ya leídos: %1 de %2</translation>
+    </message>
+    <message>
         <location filename="../../src/acquire/core/auditdownload_newevents.cpp" line="+11"/>
         <source>New events found: %1</source>
         <translation>Nuevos eventos encontrados: %1</translation>
@@ -171,7 +176,7 @@
 <context>
     <name>DownloadTlWorker</name>
     <message>
-        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+87"/>
+        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+88"/>
         <source>Downloading time lock...</source>
         <translation>Descargando bloqueo horario...</translation>
     </message>
@@ -433,7 +438,7 @@ de auditoría</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/cli/devicecommand.cpp" line="+77"/>
+        <location filename="../../src/cli/devicecommand.cpp" line="+102"/>
         <source>Unable to find any USB interface</source>
         <translation>No se encuentra ninguna interfaz USB</translation>
     </message>
@@ -1004,7 +1009,7 @@ de auditoría</translation>
         <translation>Sábado</translation>
     </message>
     <message>
-        <location filename="../../src/cli/command_download.cpp" line="+41"/>
+        <location filename="../../src/cli/command_download.cpp" line="+42"/>
         <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
         <source>not a regular file</source>
         <translation>no es un archivo normal</translation>
@@ -1037,7 +1042,7 @@ de auditoría</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_dallas.cpp" line="+74"/>
-        <location filename="../../src/cli/command_dallascreate.cpp" line="+47"/>
+        <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Atención: esta operación borrará todos los datos de la llave Dallas. ¿Desea continuar?</translation>
     </message>
@@ -1524,7 +1529,7 @@ de auditoría</translation>
 <context>
     <name>UsersLogWorker</name>
     <message>
-        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+39"/>
+        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+40"/>
         <source>Unable to open USB interface</source>
         <translation>No se puede abrir la interfaz USB</translation>
     </message>

@@ -148,6 +148,11 @@
         <translation>Terminé</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Checking the events read so far: %1 of %2</source>
+        <translation>Vérification des événements déjà lus : %1 sur %2</translation>
+    </message>
+    <message>
         <location filename="../../src/acquire/core/auditdownload_newevents.cpp" line="+11"/>
         <source>New events found: %1</source>
         <translation>Nouveaux événements trouvés&#xa0;: %1</translation>
@@ -171,7 +176,7 @@
 <context>
     <name>DownloadTlWorker</name>
     <message>
-        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+87"/>
+        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+88"/>
         <source>Downloading time lock...</source>
         <translation>Téléchargement du blocage horaire...</translation>
     </message>
@@ -433,7 +438,7 @@ Dallas d&apos;audit</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/cli/devicecommand.cpp" line="+77"/>
+        <location filename="../../src/cli/devicecommand.cpp" line="+102"/>
         <source>Unable to find any USB interface</source>
         <translation>Impossible de trouver une interface USB</translation>
     </message>
@@ -1004,7 +1009,7 @@ Dallas d&apos;audit</translation>
         <translation>Samedi</translation>
     </message>
     <message>
-        <location filename="../../src/cli/command_download.cpp" line="+41"/>
+        <location filename="../../src/cli/command_download.cpp" line="+42"/>
         <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
         <source>not a regular file</source>
         <translation>pas un fichier ordinaire</translation>
@@ -1037,7 +1042,7 @@ Dallas d&apos;audit</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_dallas.cpp" line="+74"/>
-        <location filename="../../src/cli/command_dallascreate.cpp" line="+47"/>
+        <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Attention&#xa0;: cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer&#xa0;?</translation>
     </message>
@@ -1524,7 +1529,7 @@ Dallas d&apos;audit</translation>
 <context>
     <name>UsersLogWorker</name>
     <message>
-        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+39"/>
+        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+40"/>
         <source>Unable to open USB interface</source>
         <translation>Impossible d&apos;ouvrir l&apos;interface USB</translation>
     </message>
