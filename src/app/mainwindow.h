@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appversion.h"
+#include "appcore/appversion.h"
 #include "audit/auditdocument.h"
 #include "audit/eventtexts.h"
 #include "link/devicelink.h"

@@ -1,6 +1,6 @@
 #include "mainwindow.h"
 
-#include "settingsfile.h"
+#include "appcore/settingsfile.h"
 
 #include "acquire/selectlockdialog2.h"
 #include "acquire/userslogdialog.h"

@@ -1,7 +1,7 @@
 #include "aboutdialog.h"
 #include "ui_aboutdialog.h"
 
-#include "app/appversion.h"
+#include "appcore/appversion.h"
 #include "updatecheck.h"
 #include "updatedialog.h"
 

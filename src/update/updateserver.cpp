@@ -1,7 +1,7 @@
 #include "updateserver.h"
 
 #include "acquire/core/secretstore.h"
-#include "app/settingsfile.h"
+#include "appcore/settingsfile.h"
 
 #include <QSettings>
 

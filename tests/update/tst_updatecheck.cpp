@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/messageboxrecorder.h"
-#include "app/settingsfile.h"
+#include "appcore/settingsfile.h"
 #include "update/aboutdialog.h"
 #include "update/ftptestserver.h"
 #include "update/updatefixture.h"

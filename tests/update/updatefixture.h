@@ -5,7 +5,7 @@
 // the application's quit in place of the quit itself.
 
 #include "acquire/core/secretstore.h"
-#include "app/settingsfile.h"
+#include "appcore/settingsfile.h"
 #include "update/updatedialog.h"
 #include "update/updateserver.h"
 
