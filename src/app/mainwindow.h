@@ -33,6 +33,7 @@ class MainWindow;
 
 namespace audit {
 struct DallasDataArea;
+struct DallasAuditResult;
 enum class DallasAuditStatus;
 }
 
@@ -101,6 +102,9 @@ public:
     // messages; a rejected image empties the audit. The record operations return L + 3, the
     // distance from the type byte to the next record, or audit::kDallasRecordMalformed.
     audit::DallasAuditStatus decodeDallasAudit();
+    // The messages of a decoded image: one per block that failed its check, then why the key
+    // holds no audit (empty, or a data error).
+    void reportDallasAudit(const audit::DallasAuditResult &result);
     int decodeDallasEvents(const audit::DallasDataArea &area, int typePosition, int length);
     int decodeDallasInfo(const audit::DallasDataArea &area, int typePosition, int length);
 
