@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "acquire/operationmessages.h"
 #include "appcore/settingsfile.h"
 #include "view/qchecklist.h"
 
@@ -180,12 +181,17 @@ void MainWindow::setAuditTitle(const QString &fileName)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // The program never ends under a users-log worker still inside the interface's library: the
+    // close waits for it, or is refused while it does not let go.
+    if (!waitForUsersLogWorker()) {
+        OperationMessages::critical(this, usersLogBusyText());
+        event->ignore();
+        return;
+    }
     if (!confirmDiscardUnsaved()) {
         event->ignore();
         return;
     }
-    // A users log still being read lets go of the interface before the program ends.
-    waitForUsersLogWorker();
     settingsPath = settingsFilePathForWriting();
     QSettings settings(settingsPath, QSettings::IniFormat);
     settings.setValue(SettingsKey::MainWindowGeometry, saveGeometry());

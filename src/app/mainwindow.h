@@ -236,6 +236,8 @@ private:
     // True once no worker of a closed users-log dialog holds the interface; waits up to
     // kInterfaceWaitMs for it, under the wait cursor.
     bool waitForUsersLogWorker();
+    // What a device command and closing the window say when that worker does not let go.
+    QString usersLogBusyText() const;
 
     // Updates (mainwindow_update.cpp).
 public:

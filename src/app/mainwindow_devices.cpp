@@ -29,7 +29,7 @@ void MainWindow::on_buttonRefresh_clicked()
 bool MainWindow::checkInterface()
 {
     if (!waitForUsersLogWorker()) {
-        OperationMessages::critical(this, tr("The interface is still busy with the users log; try again"));
+        OperationMessages::critical(this, usersLogBusyText());
         return false;
     }
     on_buttonRefresh_clicked();

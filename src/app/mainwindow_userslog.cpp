@@ -39,6 +39,11 @@ void MainWindow::onLogDl()
         usersLogWorker = dialog.channel();
 }
 
+QString MainWindow::usersLogBusyText() const
+{
+    return tr("The interface is still busy with the users log; try again");
+}
+
 bool MainWindow::waitForUsersLogWorker()
 {
     if (!usersLogWorker)
