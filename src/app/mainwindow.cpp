@@ -181,6 +181,11 @@ void MainWindow::setAuditTitle(const QString &fileName)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A device command ends first; its dialog has the means to stop it.
+    if (deviceCommandRunning) {
+        event->ignore();
+        return;
+    }
     // The program never ends under a users-log worker still inside the interface's library: the
     // close waits for it, or is refused while it does not let go.
     if (!waitForUsersLogWorker()) {

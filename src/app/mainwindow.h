@@ -1,5 +1,6 @@
 #pragma once
 
+#include "acquire/core/securitycodelookup.h"
 #include "appcore/appversion.h"
 #include "audit/auditdocument.h"
 #include "audit/eventtexts.h"
@@ -215,10 +216,35 @@ public:
     // The check every device command begins with: refreshes the interface list and shows
     // "Unable to find any USB interface" when it is empty. False means: stop the command.
     bool checkInterface();
-    // The record of the combo box's current item; null when there is none.
-    DeviceLink *selectedInterface();
+    // A closed copy of the record of the combo box's current item; none when there is none. A
+    // command works on the copy, so that a later refresh of the list cannot free its record.
+    std::optional<DeviceLink> selectedInterface() const;
 
 private:
+    // Marks a device command as running for as long as it lives. Until it ends no other device
+    // command, no Refresh and no close of the window starts, also not from an event loop that
+    // runs inside the command (the credential store's, while it waits for its unlock prompt), and
+    // the start-up update question waits for its end. started() is false when another command was
+    // running already: the new one must stop at once.
+    class DeviceCommand
+    {
+    public:
+        explicit DeviceCommand(MainWindow *window);
+        ~DeviceCommand();
+        DeviceCommand(const DeviceCommand &) = delete;
+        DeviceCommand &operator=(const DeviceCommand &) = delete;
+        bool started() const { return m_started; }
+
+    private:
+        MainWindow *m_window;
+        bool m_started;
+    };
+    bool deviceCommandRunning = false;
+    // Refreshes the interface list and the combo box (Refresh, and the start of every command).
+    void refreshInterfaces();
+    // Looks the security codes up for a device command, with the interface controls disabled
+    // while the credential store may keep its event loop running.
+    SecurityCodeLookup lookUpDeviceCodes();
     // The four audit download entries differ only in the model family they pass on.
     void downloadAudit(int family);
     // The device the audit shown came from, when it is a device audit that a download may extend
@@ -250,6 +276,11 @@ public:
 private:
     // The server of the start-up check, with its password, until its answer has been handled.
     UpdateServer updateServer;
+    // The start-up check offered an update while a device command ran: the question waits for
+    // the command's end.
+    bool updateOfferWaiting = false;
+    // Asks whether to download and install the update on offer, and does so on Yes.
+    void offerUpdate();
     // The audit shown (mainwindow.cpp, mainwindow_file.cpp). A new audit is built in a fresh
     // document and replaces the one shown only once it is complete, so a failed or cancelled
     // operation leaves the audit on screen as it was.

@@ -36,9 +36,10 @@ void MainWindow::reportDallasAudit(const audit::DallasAuditResult &result)
 
 void MainWindow::on_toolButton_2_clicked()
 {
-    if (!checkInterface() || !confirmDiscardUnsaved())
+    const DeviceCommand command(this);
+    if (!command.started() || !checkInterface() || !confirmDiscardUnsaved())
         return;
-    const DeviceLink *link = selectedInterface();
+    const std::optional<DeviceLink> link = selectedInterface();
     if (!link)
         return;
     bool success = false;
@@ -79,7 +80,8 @@ void MainWindow::onKelvAudit()
 
 void MainWindow::createDallasKey(quint8 familyCode, quint8 lockNumber)
 {
-    if (!checkInterface())
+    const DeviceCommand command(this);
+    if (!command.started() || !checkInterface())
         return;
     // No is the default: the whole key is overwritten.
     if (QMessageBox::question(this, appTitle,
@@ -87,7 +89,7 @@ void MainWindow::createDallasKey(quint8 familyCode, quint8 lockNumber)
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    const DeviceLink *link = selectedInterface();
+    const std::optional<DeviceLink> link = selectedInterface();
     if (!link)
         return;
     // The image belongs to this creation; the audit shown is not touched.

@@ -26,11 +26,23 @@ void MainWindow::checkForUpdates()
 
 void MainWindow::downloadFinished(QNetworkReply *reply)
 {
-    if (UpdateCheck::offersUpdate(reply, appVersion)
-        && QMessageBox::question(this, appTitle,
-                                 tr("An update is available. Do you want to download and install it?"),
-                                 QMessageBox::Yes | QMessageBox::No)
-            == QMessageBox::Yes)
+    if (!UpdateCheck::offersUpdate(reply, appVersion)) {
+        updateServer.forgetPassword();
+        return;
+    }
+    updateOfferWaiting = true;
+    offerUpdate();
+}
+
+void MainWindow::offerUpdate()
+{
+    // Not inside a device operation's dialog: the command's end asks again.
+    if (!updateOfferWaiting || deviceCommandRunning)
+        return;
+    updateOfferWaiting = false;
+    if (QMessageBox::question(this, appTitle, tr("An update is available. Do you want to download and install it?"),
+                              QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes)
         startUpdate();
     updateServer.forgetPassword();
 }

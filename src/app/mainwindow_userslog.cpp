@@ -16,7 +16,8 @@ constexpr int kInterfaceWaitMs = 15000;
 
 void MainWindow::onLogDl()
 {
-    if (!checkInterface())
+    const DeviceCommand command(this);
+    if (!command.started() || !checkInterface())
         return;
 
     int lockNumber = -1;
@@ -24,7 +25,7 @@ void MainWindow::onLogDl()
     prepareDialog(&select);
     if (select.exec() != QDialog::Accepted || lockNumber < 1)
         return;
-    const DeviceLink *link = selectedInterface();
+    const std::optional<DeviceLink> link = selectedInterface();
     if (!link)
         return;
 
