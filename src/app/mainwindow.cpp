@@ -193,7 +193,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (!confirmDiscardUnsaved()) {
+    if (!closeAlreadyConfirmed && !confirmDiscardUnsaved()) {
         event->ignore();
         return;
     }

@@ -5,6 +5,7 @@
 #include "audit/auditdocument.h"
 #include "audit/eventtexts.h"
 #include "link/devicelink.h"
+#include "update/applicationexit.h"
 #include "update/updateserver.h"
 #include "view/auditfiledialog.h"
 
@@ -281,6 +282,11 @@ private:
     bool updateOfferWaiting = false;
     // Asks whether to download and install the update on offer, and does so on Yes.
     void offerUpdate();
+    // How the window makes way for an installer: before it starts, what closing would ask (an
+    // unsaved audit, a users-log worker still running); once it runs, the window closes without
+    // asking again.
+    ApplicationExit exitForInstaller();
+    bool closeAlreadyConfirmed = false;
     // The audit shown (mainwindow.cpp, mainwindow_file.cpp). A new audit is built in a fresh
     // document and replaces the one shown only once it is complete, so a failed or cancelled
     // operation leaves the audit on screen as it was.

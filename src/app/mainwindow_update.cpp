@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "acquire/operationmessages.h"
 #include "update/aboutdialog.h"
 #include "update/updatecheck.h"
 #include "update/updatedialog.h"
@@ -9,7 +10,7 @@
 
 void MainWindow::on_buttonAbout_clicked()
 {
-    auto *dialog = new AboutDialog(this);
+    auto *dialog = new AboutDialog(this, exitForInstaller());
     prepareDialog(dialog);
     dialog->exec();
     delete dialog;
@@ -49,8 +50,28 @@ void MainWindow::offerUpdate()
 
 void MainWindow::startUpdate()
 {
-    auto *dialog = new UpdateDialog(this, updateServer);
+    auto *dialog = new UpdateDialog(this, updateServer, exitForInstaller());
     prepareDialog(dialog);
     dialog->exec();
     delete dialog;
+}
+
+ApplicationExit MainWindow::exitForInstaller()
+{
+    ApplicationExit exit;
+    // What closing the window would ask, asked before the installer starts.
+    exit.mayEnd = [this] {
+        if (!waitForUsersLogWorker()) {
+            OperationMessages::critical(this, usersLogBusyText());
+            return false;
+        }
+        return confirmDiscardUnsaved();
+    };
+    exit.close = [this] {
+        closeAlreadyConfirmed = true;
+        const bool closed = close();
+        closeAlreadyConfirmed = false;
+        return closed;
+    };
+    return exit;
 }
