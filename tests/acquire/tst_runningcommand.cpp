@@ -69,6 +69,16 @@ private:
     MemorySecurityCodeStore m_codes;
 };
 
+// An Ostrel keypad of firmware 2.20, which keeps a whole time-lock configuration.
+void addTimeLockKeypad(SimulatedSite &site)
+{
+    SimKeypadSetup setup;
+    setup.major = 2;
+    setup.minor = 20;
+    setup.events = 0;
+    site.addKeypad(setup);
+}
+
 void chooseKeypad(ModalDriver &driver)
 {
     driver.expect<SelectLockDialog>([](SelectLockDialog *dialog) {
@@ -102,6 +112,13 @@ private slots:
     void startUpUpdateQuestionWaitsForTheOperation();
 
 private:
+    // Puts the box behind the USB bridge, with its codes in the store.
+    bool plugIn(SimulatedSite &site)
+    {
+        QString error;
+        return site.plugIn() && m_store->save(site.codes(), &error);
+    }
+
     QVector<Message> m_messages;
     EventLoopCodeStore *m_store = nullptr;
 };
@@ -145,18 +162,11 @@ void TestRunningCommand::interfaceControlsWaitForTheCodeLookup()
     QFETCH(bool, boxPulledOut);
     const bool audit = command == QLatin1String("audit");
     SimulatedSite site(SimTransport::UsbBridge);
-    if (audit) {
+    if (audit)
         site.addPlainKeypad(40);
-    } else {
-        SimKeypadSetup setup;
-        setup.major = 2;
-        setup.minor = 20;
-        setup.events = 0;
-        site.addKeypad(setup);
-    }
-    QVERIFY(site.plugIn());
-    QString error;
-    QVERIFY(m_store->save(site.codes(), &error));
+    else
+        addTimeLockKeypad(site);
+    QVERIFY(plugIn(site));
 
     MainWindow window;
     window.show();
@@ -222,14 +232,8 @@ void TestRunningCommand::interfaceControlsWaitForTheCodeLookup()
 void TestRunningCommand::startUpUpdateQuestionWaitsForTheOperation()
 {
     SimulatedSite site(SimTransport::UsbBridge);
-    SimKeypadSetup setup;
-    setup.major = 2;
-    setup.minor = 20;
-    setup.events = 0;
-    site.addKeypad(setup);
-    QVERIFY(site.plugIn());
-    QString error;
-    QVERIFY(m_store->save(site.codes(), &error));
+    addTimeLockKeypad(site);
+    QVERIFY(plugIn(site));
 
     MainWindow window;
     window.show();
