@@ -227,13 +227,13 @@ private:
     // runs inside the command (the credential store's, while it waits for its unlock prompt), and
     // the start-up update question waits for its end. started() is false when another command was
     // running already: the new one must stop at once.
-    class DeviceCommand
+    class DeviceCommandScope
     {
     public:
-        explicit DeviceCommand(MainWindow *window);
-        ~DeviceCommand();
-        DeviceCommand(const DeviceCommand &) = delete;
-        DeviceCommand &operator=(const DeviceCommand &) = delete;
+        explicit DeviceCommandScope(MainWindow *window);
+        ~DeviceCommandScope();
+        DeviceCommandScope(const DeviceCommandScope &) = delete;
+        DeviceCommandScope &operator=(const DeviceCommandScope &) = delete;
         bool started() const { return m_started; }
 
     private:

@@ -36,7 +36,7 @@ void MainWindow::reportDallasAudit(const audit::DallasAuditResult &result)
 
 void MainWindow::on_toolButton_2_clicked()
 {
-    const DeviceCommand command(this);
+    const DeviceCommandScope command(this);
     if (!command.started() || !checkInterface() || !confirmDiscardUnsaved())
         return;
     const std::optional<DeviceLink> link = selectedInterface();
@@ -80,7 +80,7 @@ void MainWindow::onKelvAudit()
 
 void MainWindow::createDallasKey(quint8 familyCode, quint8 lockNumber)
 {
-    const DeviceCommand command(this);
+    const DeviceCommandScope command(this);
     if (!command.started() || !checkInterface())
         return;
     // No is the default: the whole key is overwritten.

@@ -58,14 +58,14 @@ std::optional<DeviceLink> MainWindow::selectedInterface() const
     return interfaceList[size_t(index)].closedCopy();
 }
 
-MainWindow::DeviceCommand::DeviceCommand(MainWindow *window)
+MainWindow::DeviceCommandScope::DeviceCommandScope(MainWindow *window)
     : m_window(window)
     , m_started(!window->deviceCommandRunning)
 {
     window->deviceCommandRunning = true;
 }
 
-MainWindow::DeviceCommand::~DeviceCommand()
+MainWindow::DeviceCommandScope::~DeviceCommandScope()
 {
     if (!m_started)
         return;

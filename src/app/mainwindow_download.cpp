@@ -27,7 +27,7 @@ void MainWindow::onKelv2AuditDl()
 
 void MainWindow::downloadAudit(int family)
 {
-    const DeviceCommand command(this);
+    const DeviceCommandScope command(this);
     if (!command.started() || !checkInterface())
         return;
 

@@ -112,7 +112,7 @@ void MainWindow::showTimeLocks()
 
 void MainWindow::onTimeLock()
 {
-    const DeviceCommand command(this);
+    const DeviceCommandScope command(this);
     if (!command.started() || !checkInterface())
         return;
     // A key audit shown gives way to the keypad's configuration: ask before it may be dropped.

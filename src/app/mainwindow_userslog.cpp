@@ -16,7 +16,7 @@ constexpr int kInterfaceWaitMs = 15000;
 
 void MainWindow::onLogDl()
 {
-    const DeviceCommand command(this);
+    const DeviceCommandScope command(this);
     if (!command.started() || !checkInterface())
         return;
 
