@@ -11,7 +11,7 @@
 
 #include "mainwindow.h"
 #include "settingsdialog.h"
-#include "settingsfile.h"
+#include "appcore/settingsfile.h"
 #include "securitycodesdialog.h"
 #include "ui_mainwindow.h"
 #include "ui_progressdialog.h"

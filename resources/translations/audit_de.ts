@@ -24,7 +24,7 @@
         <translation>Über Qt</translation>
     </message>
     <message>
-        <location filename="../../src/update/aboutdialog.cpp" line="+38"/>
+        <location filename="../../src/update/aboutdialog.cpp" line="+41"/>
         <source>Service tool for Pavora, Kelvra and Ostrel safe locks. All rights reserved.</source>
         <translation>Servicesoftware für die Tresorschlösser Pavora, Kelvra und Ostrel. Alle Rechte vorbehalten.</translation>
     </message>
@@ -362,7 +362,7 @@ auslesen</translation>
         <translation>Zeitschloss 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+88"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+89"/>
         <source>Export to Pdf</source>
         <translation>Als Pdf exportieren</translation>
     </message>
@@ -432,12 +432,12 @@ auslesen</translation>
         <translation>Spanisch</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+32"/>
+        <location filename="../../src/app/mainwindow_userslog.cpp" line="+45"/>
         <source>The interface is still busy with the users log; try again</source>
         <translation>Die Schnittstelle ist noch mit dem Benutzerprotokoll beschäftigt; bitte erneut versuchen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+47"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+102"/>
         <source>Unable to find any USB interface</source>
         <translation>Keine USB-Schnittstelle gefunden</translation>
@@ -537,7 +537,7 @@ auslesen</translation>
         <translation>Das Protokoll wurde nicht gespeichert. Jetzt speichern?</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_update.cpp" line="+31"/>
+        <location filename="../../src/app/mainwindow_update.cpp" line="+44"/>
         <source>An update is available. Do you want to download and install it?</source>
         <translation>Ein Update ist verfügbar. Möchten Sie es herunterladen und installieren?</translation>
     </message>
@@ -1015,12 +1015,19 @@ auslesen</translation>
         <translation>keine reguläre Datei</translation>
     </message>
     <message>
-        <location filename="../../src/view/auditfiledialog.cpp" line="+18"/>
+        <location filename="../../src/view/auditfiledialog.cpp" line="+19"/>
         <source>Quorvane Halvex Audit Files (*.aud)</source>
         <translation>Dateien von Quorvane Halvex Audit (*.aud)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Excel Files (*.xlsx)</source>
         <translation>Excel-Dateien (*.xlsx)</translation>
     </message>
@@ -1041,7 +1048,7 @@ auslesen</translation>
         <translation>Seite %1 von %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_dallas.cpp" line="+74"/>
+        <location filename="../../src/app/mainwindow_dallas.cpp" line="+88"/>
         <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Achtung: Dieser Vorgang löscht alle Daten im Dallas-Schlüssel. Möchten Sie fortfahren?</translation>
@@ -1375,12 +1382,17 @@ auslesen</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../src/update/updatedialog.cpp" line="+100"/>
+        <location filename="../../src/update/updatedialog.cpp" line="+157"/>
+        <location line="+31"/>
         <source>Unable to download update</source>
         <translation>Update kann nicht heruntergeladen werden</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-56"/>
+        <location line="+24"/>
+        <location line="+23"/>
+        <location line="+15"/>
+        <location line="+19"/>
         <source>Unable to install update</source>
         <translation>Update kann nicht installiert werden</translation>
     </message>

@@ -24,7 +24,7 @@
         <translation>Acerca de Qt</translation>
     </message>
     <message>
-        <location filename="../../src/update/aboutdialog.cpp" line="+38"/>
+        <location filename="../../src/update/aboutdialog.cpp" line="+41"/>
         <source>Service tool for Pavora, Kelvra and Ostrel safe locks. All rights reserved.</source>
         <translation>Herramienta de servicio para cerraduras de caja fuerte Pavora, Kelvra y Ostrel. Todos los derechos reservados.</translation>
     </message>
@@ -362,7 +362,7 @@ de auditoría</translation>
         <translation>Bloqueo horario 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+88"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+89"/>
         <source>Export to Pdf</source>
         <translation>Exportar a Pdf</translation>
     </message>
@@ -432,12 +432,12 @@ de auditoría</translation>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+32"/>
+        <location filename="../../src/app/mainwindow_userslog.cpp" line="+45"/>
         <source>The interface is still busy with the users log; try again</source>
         <translation>La interfaz sigue ocupada con el registro de usuarios; inténtelo de nuevo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+47"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+102"/>
         <source>Unable to find any USB interface</source>
         <translation>No se encuentra ninguna interfaz USB</translation>
@@ -537,7 +537,7 @@ de auditoría</translation>
         <translation>La auditoría no se ha guardado. ¿Desea guardarla ahora?</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_update.cpp" line="+31"/>
+        <location filename="../../src/app/mainwindow_update.cpp" line="+44"/>
         <source>An update is available. Do you want to download and install it?</source>
         <translation>Hay una actualización disponible. ¿Desea descargarla e instalarla?</translation>
     </message>
@@ -1015,12 +1015,19 @@ de auditoría</translation>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <location filename="../../src/view/auditfiledialog.cpp" line="+18"/>
+        <location filename="../../src/view/auditfiledialog.cpp" line="+19"/>
         <source>Quorvane Halvex Audit Files (*.aud)</source>
         <translation>Archivos de Quorvane Halvex Audit (*.aud)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Excel Files (*.xlsx)</source>
         <translation>Archivos de Excel (*.xlsx)</translation>
     </message>
@@ -1041,7 +1048,7 @@ de auditoría</translation>
         <translation>Página %1 de %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_dallas.cpp" line="+74"/>
+        <location filename="../../src/app/mainwindow_dallas.cpp" line="+88"/>
         <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Atención: esta operación borrará todos los datos de la llave Dallas. ¿Desea continuar?</translation>
@@ -1375,12 +1382,17 @@ de auditoría</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../src/update/updatedialog.cpp" line="+100"/>
+        <location filename="../../src/update/updatedialog.cpp" line="+157"/>
+        <location line="+31"/>
         <source>Unable to download update</source>
         <translation>No se puede descargar la actualización</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-56"/>
+        <location line="+24"/>
+        <location line="+23"/>
+        <location line="+15"/>
+        <location line="+19"/>
         <source>Unable to install update</source>
         <translation>No se puede instalar la actualización</translation>
     </message>

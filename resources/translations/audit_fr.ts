@@ -24,7 +24,7 @@
         <translation>À propos de Qt</translation>
     </message>
     <message>
-        <location filename="../../src/update/aboutdialog.cpp" line="+38"/>
+        <location filename="../../src/update/aboutdialog.cpp" line="+41"/>
         <source>Service tool for Pavora, Kelvra and Ostrel safe locks. All rights reserved.</source>
         <translation>Outil de maintenance des serrures de coffre-fort Pavora, Kelvra et Ostrel. Tous droits réservés.</translation>
     </message>
@@ -362,7 +362,7 @@ Dallas d&apos;audit</translation>
         <translation>Blocage horaire 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+88"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+89"/>
         <source>Export to Pdf</source>
         <translation>Exporter en Pdf</translation>
     </message>
@@ -432,12 +432,12 @@ Dallas d&apos;audit</translation>
         <translation>Espagnol</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+32"/>
+        <location filename="../../src/app/mainwindow_userslog.cpp" line="+45"/>
         <source>The interface is still busy with the users log; try again</source>
         <translation>L&apos;interface est encore occupée par le journal des utilisateurs&#xa0;; réessayez</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+47"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+102"/>
         <source>Unable to find any USB interface</source>
         <translation>Impossible de trouver une interface USB</translation>
@@ -537,7 +537,7 @@ Dallas d&apos;audit</translation>
         <translation>L&apos;audit n&apos;a pas été enregistré. Voulez-vous l&apos;enregistrer maintenant&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_update.cpp" line="+31"/>
+        <location filename="../../src/app/mainwindow_update.cpp" line="+44"/>
         <source>An update is available. Do you want to download and install it?</source>
         <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer&#xa0;?</translation>
     </message>
@@ -1015,12 +1015,19 @@ Dallas d&apos;audit</translation>
         <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../src/view/auditfiledialog.cpp" line="+18"/>
+        <location filename="../../src/view/auditfiledialog.cpp" line="+19"/>
         <source>Quorvane Halvex Audit Files (*.aud)</source>
         <translation>Fichiers Quorvane Halvex Audit (*.aud)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Excel Files (*.xlsx)</source>
         <translation>Fichiers Excel (*.xlsx)</translation>
     </message>
@@ -1041,7 +1048,7 @@ Dallas d&apos;audit</translation>
         <translation>Page %1 sur %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_dallas.cpp" line="+74"/>
+        <location filename="../../src/app/mainwindow_dallas.cpp" line="+88"/>
         <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Attention&#xa0;: cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer&#xa0;?</translation>
@@ -1375,12 +1382,17 @@ Dallas d&apos;audit</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../src/update/updatedialog.cpp" line="+100"/>
+        <location filename="../../src/update/updatedialog.cpp" line="+157"/>
+        <location line="+31"/>
         <source>Unable to download update</source>
         <translation>Impossible de télécharger la mise à jour</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-56"/>
+        <location line="+24"/>
+        <location line="+23"/>
+        <location line="+15"/>
+        <location line="+19"/>
         <source>Unable to install update</source>
         <translation>Impossible d&apos;installer la mise à jour</translation>
     </message>

@@ -24,7 +24,7 @@
         <translation>Informazioni su Qt</translation>
     </message>
     <message>
-        <location filename="../../src/update/aboutdialog.cpp" line="+38"/>
+        <location filename="../../src/update/aboutdialog.cpp" line="+41"/>
         <source>Service tool for Pavora, Kelvra and Ostrel safe locks. All rights reserved.</source>
         <translation>Strumento di assistenza per serrature da cassaforte Pavora, Kelvra e Ostrel. Tutti i diritti riservati.</translation>
     </message>
@@ -362,7 +362,7 @@ Dallas di audit</translation>
         <translation>Blocco orario 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+88"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+89"/>
         <source>Export to Pdf</source>
         <translation>Esporta in Pdf</translation>
     </message>
@@ -432,12 +432,12 @@ Dallas di audit</translation>
         <translation>Spagnolo</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+32"/>
+        <location filename="../../src/app/mainwindow_userslog.cpp" line="+45"/>
         <source>The interface is still busy with the users log; try again</source>
         <translation>L&apos;interfaccia è ancora occupata con il registro utenti; riprovare</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+47"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+102"/>
         <source>Unable to find any USB interface</source>
         <translation>Impossibile trovare un&apos;interfaccia USB</translation>
@@ -537,7 +537,7 @@ Dallas di audit</translation>
         <translation>L&apos;audit non è stato salvato. Salvarlo ora?</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_update.cpp" line="+31"/>
+        <location filename="../../src/app/mainwindow_update.cpp" line="+44"/>
         <source>An update is available. Do you want to download and install it?</source>
         <translation>È disponibile un aggiornamento. Scaricarlo e installarlo?</translation>
     </message>
@@ -1015,12 +1015,19 @@ Dallas di audit</translation>
         <translation>non è un file regolare</translation>
     </message>
     <message>
-        <location filename="../../src/view/auditfiledialog.cpp" line="+18"/>
+        <location filename="../../src/view/auditfiledialog.cpp" line="+19"/>
         <source>Quorvane Halvex Audit Files (*.aud)</source>
         <translation>File Quorvane Halvex Audit (*.aud)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Excel Files (*.xlsx)</source>
         <translation>File Excel (*.xlsx)</translation>
     </message>
@@ -1041,7 +1048,7 @@ Dallas di audit</translation>
         <translation>Pagina %1 di %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_dallas.cpp" line="+74"/>
+        <location filename="../../src/app/mainwindow_dallas.cpp" line="+88"/>
         <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Attenzione: questa operazione cancellerà tutti i dati della chiave Dallas. Procedere?</translation>
@@ -1375,12 +1382,17 @@ Dallas di audit</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../src/update/updatedialog.cpp" line="+100"/>
+        <location filename="../../src/update/updatedialog.cpp" line="+157"/>
+        <location line="+31"/>
         <source>Unable to download update</source>
         <translation>Impossibile scaricare l&apos;aggiornamento</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-56"/>
+        <location line="+24"/>
+        <location line="+23"/>
+        <location line="+15"/>
+        <location line="+19"/>
         <source>Unable to install update</source>
         <translation>Impossibile installare l&apos;aggiornamento</translation>
     </message>

@@ -24,7 +24,7 @@
         <translation>Over Qt</translation>
     </message>
     <message>
-        <location filename="../../src/update/aboutdialog.cpp" line="+38"/>
+        <location filename="../../src/update/aboutdialog.cpp" line="+41"/>
         <source>Service tool for Pavora, Kelvra and Ostrel safe locks. All rights reserved.</source>
         <translation>Servicetool voor de kluissloten Pavora, Kelvra en Ostrel. Alle rechten voorbehouden.</translation>
     </message>
@@ -362,7 +362,7 @@ lezen</translation>
         <translation>Tijdslot 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+88"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+89"/>
         <source>Export to Pdf</source>
         <translation>Exporteren naar Pdf</translation>
     </message>
@@ -432,12 +432,12 @@ lezen</translation>
         <translation>Spaans</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+32"/>
+        <location filename="../../src/app/mainwindow_userslog.cpp" line="+45"/>
         <source>The interface is still busy with the users log; try again</source>
         <translation>De interface is nog bezig met het gebruikerslogboek; probeer het opnieuw</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+47"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+102"/>
         <source>Unable to find any USB interface</source>
         <translation>Geen USB-interface gevonden</translation>
@@ -537,7 +537,7 @@ lezen</translation>
         <translation>De audit is niet opgeslagen. Wilt u deze nu opslaan?</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_update.cpp" line="+31"/>
+        <location filename="../../src/app/mainwindow_update.cpp" line="+44"/>
         <source>An update is available. Do you want to download and install it?</source>
         <translation>Er is een update beschikbaar. Wilt u deze downloaden en installeren?</translation>
     </message>
@@ -1015,12 +1015,19 @@ lezen</translation>
         <translation>geen gewoon bestand</translation>
     </message>
     <message>
-        <location filename="../../src/view/auditfiledialog.cpp" line="+18"/>
+        <location filename="../../src/view/auditfiledialog.cpp" line="+19"/>
         <source>Quorvane Halvex Audit Files (*.aud)</source>
         <translation>Quorvane Halvex Audit-bestanden (*.aud)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 bestaat al.
+Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Excel Files (*.xlsx)</source>
         <translation>Excel-bestanden (*.xlsx)</translation>
     </message>
@@ -1041,7 +1048,7 @@ lezen</translation>
         <translation>Pagina %1 van %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_dallas.cpp" line="+74"/>
+        <location filename="../../src/app/mainwindow_dallas.cpp" line="+88"/>
         <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Waarschuwing: deze bewerking wist alle gegevens in de Dallas-sleutel. Wilt u doorgaan?</translation>
@@ -1375,12 +1382,17 @@ lezen</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../../src/update/updatedialog.cpp" line="+100"/>
+        <location filename="../../src/update/updatedialog.cpp" line="+157"/>
+        <location line="+31"/>
         <source>Unable to download update</source>
         <translation>Kan de update niet downloaden</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-56"/>
+        <location line="+24"/>
+        <location line="+23"/>
+        <location line="+15"/>
+        <location line="+19"/>
         <source>Unable to install update</source>
         <translation>Kan de update niet installeren</translation>
     </message>

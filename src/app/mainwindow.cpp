@@ -1,7 +1,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "settingsfile.h"
+#include "acquire/operationmessages.h"
+#include "appcore/settingsfile.h"
 #include "view/qchecklist.h"
 
 #include <QCloseEvent>
@@ -180,12 +181,22 @@ void MainWindow::setAuditTitle(const QString &fileName)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!confirmDiscardUnsaved()) {
+    // A device command ends first; its dialog has the means to stop it.
+    if (deviceCommandRunning) {
         event->ignore();
         return;
     }
-    // A users log still being read lets go of the interface before the program ends.
-    waitForUsersLogWorker();
+    // The program never ends under a users-log worker still inside the interface's library: the
+    // close waits for it, or is refused while it does not let go.
+    if (!waitForUsersLogWorker()) {
+        OperationMessages::critical(this, usersLogBusyText());
+        event->ignore();
+        return;
+    }
+    if (!closeAlreadyConfirmed && !confirmDiscardUnsaved()) {
+        event->ignore();
+        return;
+    }
     settingsPath = settingsFilePathForWriting();
     QSettings settings(settingsPath, QSettings::IniFormat);
     settings.setValue(SettingsKey::MainWindowGeometry, saveGeometry());

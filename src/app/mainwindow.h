@@ -1,9 +1,11 @@
 #pragma once
 
-#include "appversion.h"
+#include "acquire/core/securitycodelookup.h"
+#include "appcore/appversion.h"
 #include "audit/auditdocument.h"
 #include "audit/eventtexts.h"
 #include "link/devicelink.h"
+#include "update/applicationexit.h"
 #include "update/updateserver.h"
 #include "view/auditfiledialog.h"
 
@@ -33,6 +35,7 @@ class MainWindow;
 
 namespace audit {
 struct DallasDataArea;
+struct DallasAuditResult;
 enum class DallasAuditStatus;
 }
 
@@ -101,6 +104,9 @@ public:
     // messages; a rejected image empties the audit. The record operations return L + 3, the
     // distance from the type byte to the next record, or audit::kDallasRecordMalformed.
     audit::DallasAuditStatus decodeDallasAudit();
+    // The messages of a decoded image: one per block that failed its check, then why the key
+    // holds no audit (empty, or a data error).
+    void reportDallasAudit(const audit::DallasAuditResult &result);
     int decodeDallasEvents(const audit::DallasDataArea &area, int typePosition, int length);
     int decodeDallasInfo(const audit::DallasDataArea &area, int typePosition, int length);
 
@@ -211,10 +217,35 @@ public:
     // The check every device command begins with: refreshes the interface list and shows
     // "Unable to find any USB interface" when it is empty. False means: stop the command.
     bool checkInterface();
-    // The record of the combo box's current item; null when there is none.
-    DeviceLink *selectedInterface();
+    // A closed copy of the record of the combo box's current item; none when there is none. A
+    // command works on the copy, so that a later refresh of the list cannot free its record.
+    std::optional<DeviceLink> selectedInterface() const;
 
 private:
+    // Marks a device command as running for as long as it lives. Until it ends no other device
+    // command, no Refresh and no close of the window starts, also not from an event loop that
+    // runs inside the command (the credential store's, while it waits for its unlock prompt), and
+    // the start-up update question waits for its end. started() is false when another command was
+    // running already: the new one must stop at once.
+    class DeviceCommandScope
+    {
+    public:
+        explicit DeviceCommandScope(MainWindow *window);
+        ~DeviceCommandScope();
+        DeviceCommandScope(const DeviceCommandScope &) = delete;
+        DeviceCommandScope &operator=(const DeviceCommandScope &) = delete;
+        bool started() const { return m_started; }
+
+    private:
+        MainWindow *m_window;
+        bool m_started;
+    };
+    bool deviceCommandRunning = false;
+    // Refreshes the interface list and the combo box (Refresh, and the start of every command).
+    void refreshInterfaces();
+    // Looks the security codes up for a device command, with the interface controls disabled
+    // while the credential store may keep its event loop running.
+    SecurityCodeLookup lookUpDeviceCodes();
     // The four audit download entries differ only in the model family they pass on.
     void downloadAudit(int family);
     // The device the audit shown came from, when it is a device audit that a download may extend
@@ -232,6 +263,8 @@ private:
     // True once no worker of a closed users-log dialog holds the interface; waits up to
     // kInterfaceWaitMs for it, under the wait cursor.
     bool waitForUsersLogWorker();
+    // What a device command and closing the window say when that worker does not let go.
+    QString usersLogBusyText() const;
 
     // Updates (mainwindow_update.cpp).
 public:
@@ -244,6 +277,16 @@ public:
 private:
     // The server of the start-up check, with its password, until its answer has been handled.
     UpdateServer updateServer;
+    // The start-up check offered an update while a device command ran: the question waits for
+    // the command's end.
+    bool updateOfferWaiting = false;
+    // Asks whether to download and install the update on offer, and does so on Yes.
+    void offerUpdate();
+    // How the window makes way for an installer: before it starts, what closing would ask (an
+    // unsaved audit, a users-log worker still running); once it runs, the window closes without
+    // asking again.
+    ApplicationExit exitForInstaller();
+    bool closeAlreadyConfirmed = false;
     // The audit shown (mainwindow.cpp, mainwindow_file.cpp). A new audit is built in a fresh
     // document and replaces the one shown only once it is complete, so a failed or cancelled
     // operation leaves the audit on screen as it was.

@@ -10,30 +10,36 @@
 audit::DallasAuditStatus MainWindow::decodeDallasAudit()
 {
     const audit::DallasAuditResult result = audit::decodeDallasAudit(auditDocument);
+    if (result.status == audit::DallasAuditStatus::DataError)
+        clearAudit();
+    reportDallasAudit(result);
+    if (result.status == audit::DallasAuditStatus::Decoded && result.infoDecoded)
+        fillInfoPage();
+    return result.status;
+}
+
+void MainWindow::reportDallasAudit(const audit::DallasAuditResult &result)
+{
     for (int block = 0; block < result.crcErrorBlocks.size(); ++block)
         QMessageBox::critical(this, appTitle, tr(audit::kDallasCrcErrorText));
-
     switch (result.status) {
     case audit::DallasAuditStatus::DataError:
-        clearAudit();
         QMessageBox::critical(this, appTitle, tr(audit::kDallasDataErrorText));
         break;
     case audit::DallasAuditStatus::Empty:
         QMessageBox::information(this, appTitle, tr(audit::kDallasEmptyText));
         break;
     case audit::DallasAuditStatus::Decoded:
-        if (result.infoDecoded)
-            fillInfoPage();
         break;
     }
-    return result.status;
 }
 
 void MainWindow::on_toolButton_2_clicked()
 {
-    if (!checkInterface() || !confirmDiscardUnsaved())
+    const DeviceCommandScope command(this);
+    if (!command.started() || !checkInterface() || !confirmDiscardUnsaved())
         return;
-    const DeviceLink *link = selectedInterface();
+    const std::optional<DeviceLink> link = selectedInterface();
     if (!link)
         return;
     bool success = false;
@@ -46,13 +52,20 @@ void MainWindow::on_toolButton_2_clicked()
     std::unique_ptr<AuditDocument> fresh = freshDocument();
     fresh->fromDevice = false;
     fresh->dallasImage = dialog.result().image;
+    const audit::DallasAuditResult decoded = audit::decodeDallasAudit(*fresh);
+    if (decoded.status != audit::DallasAuditStatus::Decoded) {
+        // An empty or unreadable key replaces nothing: the message says why, the audit shown stays.
+        reportDallasAudit(decoded);
+        return;
+    }
     replaceAudit(std::move(*fresh));
-    const audit::DallasAuditStatus status = decodeDallasAudit();
+    reportDallasAudit(decoded);
+    if (decoded.infoDecoded)
+        fillInfoPage();
     mergeEvents();
     refineEvents();
     fillEventTable();
-    // A key that held no audit leaves nothing that a save would keep.
-    setWindowModified(status == audit::DallasAuditStatus::Decoded);
+    setWindowModified(true);
 }
 
 void MainWindow::onPavoAudit(int lockId)
@@ -67,7 +80,8 @@ void MainWindow::onKelvAudit()
 
 void MainWindow::createDallasKey(quint8 familyCode, quint8 lockNumber)
 {
-    if (!checkInterface())
+    const DeviceCommandScope command(this);
+    if (!command.started() || !checkInterface())
         return;
     // No is the default: the whole key is overwritten.
     if (QMessageBox::question(this, appTitle,
@@ -75,7 +89,7 @@ void MainWindow::createDallasKey(quint8 familyCode, quint8 lockNumber)
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    const DeviceLink *link = selectedInterface();
+    const std::optional<DeviceLink> link = selectedInterface();
     if (!link)
         return;
     // The image belongs to this creation; the audit shown is not touched.

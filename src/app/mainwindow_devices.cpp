@@ -4,6 +4,8 @@
 #include "acquire/operationmessages.h"
 #include "link/linktransport.h"
 
+#include <QTimer>
+
 void MainWindow::enumerateInterfaces()
 {
     // Asking the boxes for their version must not cut into a users log still being read.
@@ -19,6 +21,14 @@ void MainWindow::fillInterfaceComboBox()
 
 void MainWindow::on_buttonRefresh_clicked()
 {
+    // A running command works on a record of this list.
+    if (deviceCommandRunning)
+        return;
+    refreshInterfaces();
+}
+
+void MainWindow::refreshInterfaces()
+{
     enumerateInterfaces();
     ui->comboBox->clear();
     fillInterfaceComboBox();
@@ -29,10 +39,10 @@ void MainWindow::on_buttonRefresh_clicked()
 bool MainWindow::checkInterface()
 {
     if (!waitForUsersLogWorker()) {
-        OperationMessages::critical(this, tr("The interface is still busy with the users log; try again"));
+        OperationMessages::critical(this, usersLogBusyText());
         return false;
     }
-    on_buttonRefresh_clicked();
+    refreshInterfaces();
     if (interfaceList.empty()) {
         OperationMessages::critical(this, tr("Unable to find any USB interface"));
         return false;
@@ -40,10 +50,45 @@ bool MainWindow::checkInterface()
     return true;
 }
 
-DeviceLink *MainWindow::selectedInterface()
+std::optional<DeviceLink> MainWindow::selectedInterface() const
 {
     const int index = ui->comboBox->currentIndex();
     if (index < 0 || index >= int(interfaceList.size()))
-        return nullptr;
-    return &interfaceList[size_t(index)];
+        return std::nullopt;
+    return interfaceList[size_t(index)].closedCopy();
+}
+
+MainWindow::DeviceCommandScope::DeviceCommandScope(MainWindow *window)
+    : m_window(window)
+    , m_started(!window->deviceCommandRunning)
+{
+    window->deviceCommandRunning = true;
+}
+
+MainWindow::DeviceCommandScope::~DeviceCommandScope()
+{
+    if (!m_started)
+        return;
+    m_window->deviceCommandRunning = false;
+    // Asked from the event loop, once the command's slot has returned.
+    if (m_window->updateOfferWaiting)
+        QTimer::singleShot(0, m_window, &MainWindow::offerUpdate);
+}
+
+SecurityCodeLookup MainWindow::lookUpDeviceCodes()
+{
+    const QList<QWidget *> controls{ui->btnDownlad, ui->toolButton_2, ui->buttonWriteDallas, ui->buttonRefresh,
+                                    ui->comboBox};
+    QList<QWidget *> disabled;
+    for (QWidget *control : controls) {
+        if (control->isEnabled()) {
+            control->setEnabled(false);
+            disabled << control;
+        }
+    }
+    // Read on this thread, because the credential store answers through this thread's event loop.
+    SecurityCodeLookup codes = lookUpSecurityCodes();
+    for (QWidget *control : disabled)
+        control->setEnabled(true);
+    return codes;
 }

@@ -2,7 +2,6 @@
 #include "ui_mainwindow.h"
 
 #include "acquire/core/auditdownload.h"
-#include "acquire/core/securitycodelookup.h"
 #include "acquire/downloadauditdialog.h"
 #include "acquire/selectlockdialog.h"
 
@@ -28,7 +27,8 @@ void MainWindow::onKelv2AuditDl()
 
 void MainWindow::downloadAudit(int family)
 {
-    if (!checkInterface())
+    const DeviceCommandScope command(this);
+    if (!command.started() || !checkInterface())
         return;
 
     // The technician chooses what replaces the current audit before being asked about it.
@@ -45,11 +45,10 @@ void MainWindow::downloadAudit(int family)
     if (select.onlyNewEvents() && shownAuditDevice)
         earlier.emplace(auditDocument, *shownAuditDevice);
 
-    const DeviceLink *link = selectedInterface();
+    const std::optional<DeviceLink> link = selectedInterface();
     if (!link)
         return;
-    // Read on this thread, because the credential store answers through this thread's event loop.
-    SecurityCodeLookup codes = lookUpSecurityCodes();
+    SecurityCodeLookup codes = lookUpDeviceCodes();
     DownloadAuditDialog dialog(this, *link, quint8(target), eventCount, family, codes.codes, codes.problem,
                                std::move(earlier));
     codes.wipe();

@@ -1,9 +1,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "settingsfile.h"
+#include "appcore/settingsfile.h"
 
-#include "acquire/core/securitycodelookup.h"
 #include "acquire/downloadtldialog.h"
 #include "audit/timelocktables.h"
 #include "view/columnfit.h"
@@ -113,18 +112,18 @@ void MainWindow::showTimeLocks()
 
 void MainWindow::onTimeLock()
 {
-    if (!checkInterface())
+    const DeviceCommandScope command(this);
+    if (!command.started() || !checkInterface())
         return;
     // A key audit shown gives way to the keypad's configuration: ask before it may be dropped.
     const bool keyAuditShown = !auditDocument.fromDevice;
     if (keyAuditShown && !confirmDiscardUnsaved())
         return;
-    const DeviceLink *link = selectedInterface();
+    const std::optional<DeviceLink> link = selectedInterface();
     if (!link)
         return;
 
-    // Read on this thread, because the credential store answers through this thread's event loop.
-    SecurityCodeLookup codes = lookUpSecurityCodes();
+    SecurityCodeLookup codes = lookUpDeviceCodes();
     DownloadTlDialog dialog(this, *link, codes.codes, codes.problem);
     codes.wipe();
     prepareDialog(&dialog);

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "acquire/operationmessages.h"
 #include "update/aboutdialog.h"
 #include "update/updatecheck.h"
 #include "update/updatedialog.h"
@@ -9,7 +10,7 @@
 
 void MainWindow::on_buttonAbout_clicked()
 {
-    auto *dialog = new AboutDialog(this);
+    auto *dialog = new AboutDialog(this, exitForInstaller());
     prepareDialog(dialog);
     dialog->exec();
     delete dialog;
@@ -26,19 +27,51 @@ void MainWindow::checkForUpdates()
 
 void MainWindow::downloadFinished(QNetworkReply *reply)
 {
-    if (UpdateCheck::offersUpdate(reply, appVersion)
-        && QMessageBox::question(this, appTitle,
-                                 tr("An update is available. Do you want to download and install it?"),
-                                 QMessageBox::Yes | QMessageBox::No)
-            == QMessageBox::Yes)
+    if (!UpdateCheck::offersUpdate(reply, appVersion)) {
+        updateServer.forgetPassword();
+        return;
+    }
+    updateOfferWaiting = true;
+    offerUpdate();
+}
+
+void MainWindow::offerUpdate()
+{
+    // Not inside a device operation's dialog: the command's end asks again.
+    if (!updateOfferWaiting || deviceCommandRunning)
+        return;
+    updateOfferWaiting = false;
+    if (QMessageBox::question(this, appTitle, tr("An update is available. Do you want to download and install it?"),
+                              QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes)
         startUpdate();
     updateServer.forgetPassword();
 }
 
 void MainWindow::startUpdate()
 {
-    auto *dialog = new UpdateDialog(this, updateServer);
+    auto *dialog = new UpdateDialog(this, updateServer, exitForInstaller());
     prepareDialog(dialog);
     dialog->exec();
     delete dialog;
+}
+
+ApplicationExit MainWindow::exitForInstaller()
+{
+    ApplicationExit exit;
+    // What closing the window would ask, asked before the installer starts.
+    exit.mayEnd = [this] {
+        if (!waitForUsersLogWorker()) {
+            OperationMessages::critical(this, usersLogBusyText());
+            return false;
+        }
+        return confirmDiscardUnsaved();
+    };
+    exit.close = [this] {
+        closeAlreadyConfirmed = true;
+        const bool closed = close();
+        closeAlreadyConfirmed = false;
+        return closed;
+    };
+    return exit;
 }

@@ -1,6 +1,6 @@
 #include "mainwindow.h"
 
-#include "settingsfile.h"
+#include "appcore/settingsfile.h"
 
 #include "acquire/selectlockdialog2.h"
 #include "acquire/userslogdialog.h"
@@ -16,7 +16,8 @@ constexpr int kInterfaceWaitMs = 15000;
 
 void MainWindow::onLogDl()
 {
-    if (!checkInterface())
+    const DeviceCommandScope command(this);
+    if (!command.started() || !checkInterface())
         return;
 
     int lockNumber = -1;
@@ -24,7 +25,7 @@ void MainWindow::onLogDl()
     prepareDialog(&select);
     if (select.exec() != QDialog::Accepted || lockNumber < 1)
         return;
-    const DeviceLink *link = selectedInterface();
+    const std::optional<DeviceLink> link = selectedInterface();
     if (!link)
         return;
 
@@ -37,6 +38,11 @@ void MainWindow::onLogDl()
         auditDocument.usersLog = dialog.result().usersLog;
     else if (!dialog.channel()->over)
         usersLogWorker = dialog.channel();
+}
+
+QString MainWindow::usersLogBusyText() const
+{
+    return tr("The interface is still busy with the users log; try again");
 }
 
 bool MainWindow::waitForUsersLogWorker()

@@ -2,7 +2,7 @@
 
 #include "ui_securitycodesdialog.h"
 
-#include "secretfield.h"
+#include "view/secretfield.h"
 
 #include "acquire/core/codesfile.h"
 #include "acquire/core/securitycodeformat.h"

@@ -2,7 +2,7 @@
 #include "ui_settingsdialog.h"
 
 #include "securitycodesdialog.h"
-#include "settingsfile.h"
+#include "appcore/settingsfile.h"
 
 #include "acquire/core/secretstore.h"
 #include "acquire/core/securitycodestore.h"

@@ -1,7 +1,7 @@
 #include "aboutdialog.h"
 #include "ui_aboutdialog.h"
 
-#include "app/appversion.h"
+#include "appcore/appversion.h"
 #include "updatecheck.h"
 #include "updatedialog.h"
 
@@ -9,8 +9,11 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
-AboutDialog::AboutDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::AboutDialog), messageTitle(QStringLiteral("Quorvane Halvex Audit"))
+AboutDialog::AboutDialog(QWidget *parent, ApplicationExit exit)
+    : QDialog(parent)
+    , ui(new Ui::AboutDialog)
+    , messageTitle(QStringLiteral("Quorvane Halvex Audit"))
+    , exit(std::move(exit))
 {
     ui->setupUi(this);
     ui->labelVersion->setText(versionText());
@@ -88,7 +91,7 @@ void AboutDialog::downloadFinished(QNetworkReply *reply)
         this, messageTitle, tr("An update is available. Do you want to download and install it?"),
         QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
-        auto *dialog = new UpdateDialog(this, server);
+        auto *dialog = new UpdateDialog(this, server, exit);
         dialog->setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
         dialog->setWindowIcon(windowIcon());
         dialog->exec();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "applicationexit.h"
 #include "updateserver.h"
 
 #include <QDialog>
@@ -16,7 +17,8 @@ class AboutDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit AboutDialog(QWidget *parent = nullptr);
+    // exit: how the application makes way for an installer that the manual check starts.
+    explicit AboutDialog(QWidget *parent = nullptr, ApplicationExit exit = {});
     ~AboutDialog() override;
 
 private slots:
@@ -35,4 +37,5 @@ private:
     QNetworkAccessManager *manager = nullptr;
     // The server of the pending check, with its password, until its answer has been handled.
     UpdateServer server;
+    ApplicationExit exit;
 };

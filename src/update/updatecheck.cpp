@@ -1,5 +1,6 @@
 #include "updatecheck.h"
 
+#include "downloadlimit.h"
 #include "update/core/updateversion.h"
 #include "updateserver.h"
 
@@ -11,7 +12,9 @@ namespace UpdateCheck {
 
 void requestVersion(QNetworkAccessManager *manager, const UpdateServer &server)
 {
-    manager->get(QNetworkRequest(server.url(QLatin1String(UpdateServer::kVersionFile))));
+    QNetworkReply *reply = manager->get(QNetworkRequest(server.url(QLatin1String(UpdateServer::kVersionFile))));
+    // A version file is a line; anything much longer is no answer to wait for.
+    limitDownload(reply, UpdateVersion::kMaxFileSize);
 }
 
 bool offersUpdate(QNetworkReply *reply, const char *ownVersion)

@@ -1,6 +1,8 @@
 #include "updatedialog.h"
 #include "ui_updatedialog.h"
 
+#include "appcore/appversion.h"
+#include "downloadlimit.h"
 #include "update/core/installerlaunch.h"
 #include "update/core/installersignature.h"
 
@@ -9,6 +11,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QVersionNumber>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,14 +34,26 @@ QByteArray signingKey()
     return signingKeyOverride().isEmpty() ? InstallerSignature::makerPublicKey() : signingKeyOverride();
 }
 
+QVersionNumber ownVersion()
+{
+    return QVersionNumber::fromString(QLatin1String(kAppVersion));
+}
+
+// Without an exit of its own the application ends by closing every window; it has ended when none
+// stayed open.
+bool closeAllWindows()
+{
+    QApplication::closeAllWindows();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::none_of(windows.begin(), windows.end(), [](const QWidget *window) { return window->isVisible(); });
+}
+
 void quitApplication()
 {
     if (quitOverride()) {
         quitOverride()();
         return;
     }
-    // Closing the windows first lets the main window store its geometry as on any other exit.
-    QApplication::closeAllWindows();
     QCoreApplication::quit();
 }
 
@@ -52,18 +69,18 @@ void UpdateDialog::setQuitAction(std::function<void()> quit)
     quitOverride() = std::move(quit);
 }
 
-UpdateDialog::UpdateDialog(QWidget *parent, const UpdateServer &server)
+UpdateDialog::UpdateDialog(QWidget *parent, const UpdateServer &server, ApplicationExit exit)
     : QDialog(parent)
     , ui(new Ui::UpdateDialog)
     , messageTitle(QStringLiteral("Quorvane Halvex Audit"))
     , opener(parent)
     , server(server)
+    , exit(std::move(exit))
 {
     ui->setupUi(this);
     manager = new QNetworkAccessManager(this);
     connect(manager, &QNetworkAccessManager::finished, this, &UpdateDialog::downloadFinished);
-    pendingReply = manager->get(QNetworkRequest(this->server.url(UpdateServer::installerFile())));
-    connect(pendingReply, &QNetworkReply::downloadProgress, this, &UpdateDialog::getDownloadData);
+    request(Step::Manifest);
     setWindowTitle(messageTitle);
 }
 
@@ -78,20 +95,91 @@ UpdateDialog::~UpdateDialog()
     delete ui;
 }
 
+void UpdateDialog::request(Step next)
+{
+    step = next;
+    QString file;
+    qint64 limit = 0;
+    switch (next) {
+    case Step::Manifest:
+        file = UpdateServer::manifestFile();
+        limit = InstallerManifest::kMaxManifestSize;
+        break;
+    case Step::Signature:
+        file = UpdateServer::manifestSignatureFile();
+        limit = InstallerSignature::kSignatureSize;
+        break;
+    case Step::Installer:
+        file = UpdateServer::installerFile();
+        limit = manifest->size();
+        break;
+    }
+    pendingReply = manager->get(QNetworkRequest(server.url(file)));
+    limitDownload(pendingReply, limit);
+    // The bar follows the installer, the one download that takes a while.
+    if (next == Step::Installer)
+        connect(pendingReply, &QNetworkReply::downloadProgress, this, &UpdateDialog::getDownloadData);
+}
+
 void UpdateDialog::downloadFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (reply != pendingReply)
         return;
     pendingReply = nullptr;
+    // More than the file can hold: whatever the server sends is not this release.
+    if (exceededLimit(reply)) {
+        fail(tr("Unable to install update"));
+        return;
+    }
     if (reply->error() == QNetworkReply::OperationCanceledError) {
         done(QDialog::Rejected);
         return;
     }
-    if (!installerDownloaded)
-        installerArrived(reply);
-    else
+    switch (step) {
+    case Step::Manifest:
+        manifestArrived(reply);
+        break;
+    case Step::Signature:
         signatureArrived(reply);
+        break;
+    case Step::Installer:
+        installerArrived(reply);
+        break;
+    }
+}
+
+QString UpdateDialog::missingFileMessage(const QNetworkReply *reply)
+{
+    // A release without its manifest or signature cannot be trusted; a server that cannot be
+    // reached at all is a failed download.
+    return reply->error() == QNetworkReply::ContentNotFoundError ? tr("Unable to install update")
+                                                                 : tr("Unable to download update");
+}
+
+void UpdateDialog::manifestArrived(QNetworkReply *reply)
+{
+    if (reply->error() != QNetworkReply::NoError) {
+        fail(missingFileMessage(reply));
+        return;
+    }
+    manifestText = reply->readAll();
+    request(Step::Signature);
+}
+
+void UpdateDialog::signatureArrived(QNetworkReply *reply)
+{
+    if (reply->error() != QNetworkReply::NoError) {
+        fail(missingFileMessage(reply));
+        return;
+    }
+    manifest = InstallerManifest::fromSigned(manifestText, reply->readAll(), signingKey());
+    manifestText.clear();
+    if (!manifest || !manifest->offers(UpdateServer::installerName(), ownVersion())) {
+        fail(tr("Unable to install update"));
+        return;
+    }
+    request(Step::Installer);
 }
 
 void UpdateDialog::installerArrived(QNetworkReply *reply)
@@ -101,23 +189,33 @@ void UpdateDialog::installerArrived(QNetworkReply *reply)
         return;
     }
     installer = reply->readAll();
-    installerDownloaded = true;
-    pendingReply = manager->get(QNetworkRequest(server.url(UpdateServer::signatureFile())));
+    if (!manifest->matches(installer)) {
+        installer.clear();
+        fail(tr("Unable to install update"));
+        return;
+    }
+    handOver();
 }
 
-void UpdateDialog::signatureArrived(QNetworkReply *reply)
+void UpdateDialog::handOver()
 {
-    // Without its signature (none published, or none to be had) the installer cannot be trusted.
-    const QByteArray signature = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+    // Asked only once the installer is known to be the right one: a download that fails never
+    // costs the technician a question.
+    if (exit.mayEnd && !exit.mayEnd()) {
+        installer.clear();
+        done(QDialog::Rejected);
+        return;
+    }
     const InstallerLaunch::Result result =
-        InstallerLaunch::verifyAndStart(installer, signature, signingKey(), UpdateServer::installerName());
+        InstallerLaunch::verifyAndStart(installer, *manifest, ownVersion(), UpdateServer::installerName());
     installer.clear();
     if (result != InstallerLaunch::Result::Started) {
         fail(tr("Unable to install update"));
         return;
     }
     done(QDialog::Accepted);
-    quitApplication();
+    if (exit.close ? exit.close() : closeAllWindows())
+        quitApplication();
 }
 
 void UpdateDialog::fail(const QString &message)

@@ -1,7 +1,8 @@
 #include "updateserver.h"
 
 #include "acquire/core/secretstore.h"
-#include "app/settingsfile.h"
+#include "appcore/settingsfile.h"
+#include "update/core/installermanifest.h"
 
 #include <QSettings>
 
@@ -13,8 +14,6 @@ constexpr char kInstallerName[] =
 #else
     "QuorvaneHalvexAuditSetup.run";
 #endif
-
-constexpr char kSignatureSuffix[] = ".sig";
 
 } // namespace
 
@@ -28,9 +27,14 @@ QString UpdateServer::installerFile()
     return QLatin1Char('/') + installerName();
 }
 
-QString UpdateServer::signatureFile()
+QString UpdateServer::manifestFile()
 {
-    return installerFile() + QLatin1String(kSignatureSuffix);
+    return installerFile() + QLatin1String(InstallerManifest::kFileSuffix);
+}
+
+QString UpdateServer::manifestSignatureFile()
+{
+    return manifestFile() + QLatin1String(InstallerManifest::kSignatureSuffix);
 }
 
 UpdateServer::Loaded UpdateServer::load(UpdateServer *server, QString *error)

@@ -15,8 +15,10 @@ public:
     static QString installerFile();
     // The installer's file name without the leading slash, the name it is started under.
     static QString installerName();
-    // The installer's Ed25519 signature, published beside it: its 64 bytes, nothing else.
-    static QString signatureFile();
+    // The installer's manifest (InstallerManifest) and the manifest's Ed25519 signature, published
+    // beside it.
+    static QString manifestFile();
+    static QString manifestSignatureFile();
 
     // The name of the password's entry in the credential store.
     static constexpr char kPasswordSecret[] = "update server password";

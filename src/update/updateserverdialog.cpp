@@ -3,7 +3,7 @@
 
 #include "acquire/core/secretstore.h"
 #include "acquire/operationmessages.h"
-#include "app/secretfield.h"
+#include "view/secretfield.h"
 #include "updateserver.h"
 
 UpdateServerDialog::UpdateServerDialog(QWidget *parent, SecretStore *store)

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 
 namespace AuditFileDialog {
 namespace {
@@ -16,6 +17,22 @@ AuditFileDialog::Chooser &chooser()
 QString filter()
 {
     return QCoreApplication::translate("MainWindow", "Quorvane Halvex Audit Files (*.aud)");
+}
+
+// The application's name, the same in every language.
+const QString kTitle = QStringLiteral("Quorvane Halvex Audit");
+
+// The file dialog asked about replacing the name as typed; a name that only got ".aud" afterwards
+// is asked about here. True when it may be written.
+bool mayWrite(QWidget *parent, const QString &typed, const QString &fileName)
+{
+    if (fileName == typed || !QFileInfo::exists(fileName))
+        return true;
+    const QString question =
+        QCoreApplication::translate("MainWindow", "%1 already exists.\nDo you want to replace it?")
+            .arg(QFileInfo(fileName).fileName());
+    return QMessageBox::question(parent, kTitle, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 QString exportFilter(Purpose purpose)
@@ -37,7 +54,8 @@ QString saveFileName(QWidget *parent)
 {
     const QString name = chooser() ? chooser()(parent, Purpose::Save)
                                    : QFileDialog::getSaveFileName(parent, QString(), QString(), filter());
-    return withAuditExtension(name);
+    const QString fileName = withAuditExtension(name);
+    return mayWrite(parent, name, fileName) ? fileName : QString();
 }
 
 QString exportFileName(QWidget *parent, Purpose purpose)

@@ -16,7 +16,8 @@ enum class Purpose { Open, Save, ExportExcel, ExportPdf };
 // An empty name means the user cancelled.
 QString openFileName(QWidget *parent);
 
-// A name typed without an extension gets ".aud".
+// A name typed without an extension gets ".aud"; when a file of that name exists, the user is
+// asked whether to replace it (No: an empty name, as if cancelled).
 QString saveFileName(QWidget *parent);
 
 // The name to export to (ExportExcel or ExportPdf), exactly as chosen: no extension is added.

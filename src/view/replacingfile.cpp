@@ -11,6 +11,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -30,6 +31,65 @@ void syncToDisk(const QString &path)
     }
 #else
     Q_UNUSED(path);
+#endif
+}
+
+#ifndef Q_OS_WIN
+// While it is written the file is its owner's alone, whatever the umask allows; at the rename a
+// new file takes the mode every new file of this user gets, kNewFileMode less the umask.
+constexpr mode_t kWritingMode = S_IRUSR | S_IWUSR;
+constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+
+// The process's file-creation mask. Linux tells it without changing it; elsewhere it is set and
+// put back at once.
+mode_t creationMask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        while (!status.atEnd()) {
+            const QByteArray line = status.readLine();
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask);
+            }
+        }
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+#endif
+
+// Makes the empty temporary file; false when the name is taken or the folder takes no new file.
+// On POSIX systems it is created owner-only, so no one else can open it before it is complete.
+bool createOwnerOnly(const QString &path)
+{
+#ifdef Q_OS_WIN
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+#else
+    const int handle = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              kWritingMode);
+    if (handle < 0)
+        return false;
+    ::close(handle);
+    return true;
+#endif
+}
+
+// Gives the written file the mode it keeps under the target's name: that of the file it replaces,
+// or that of any new file of this user. A file system without modes (a FAT memory stick) refuses
+// the change, and has nothing to keep apart either, so a refusal is no failure.
+void takeFinalMode(const QString &temporary, const QString &target)
+{
+    if (QFileInfo::exists(target)) {
+        QFile::setPermissions(temporary, QFile::permissions(target));
+        return;
+    }
+#ifndef Q_OS_WIN
+    ::chmod(QFile::encodeName(temporary).constData(), kNewFileMode & ~creationMask());
 #endif
 }
 
@@ -71,15 +131,13 @@ bool ReplacingFile::open()
         const QString name = QStringLiteral(".%1.%2.part")
                                  .arg(target.fileName())
                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        QFile file(folder.filePath(name));
-        // NewOnly never opens a file that is already there, and it gives the new file the
-        // permissions any new file of this user gets.
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            m_temporary = file.fileName();
+        const QString path = folder.filePath(name);
+        if (createOwnerOnly(path)) {
+            m_temporary = path;
             return true;
         }
         // Only a name already taken is worth another try.
-        if (!QFileInfo::exists(file.fileName()))
+        if (!QFileInfo::exists(path))
             return false;
     }
     return false;
@@ -89,8 +147,7 @@ bool ReplacingFile::commit()
 {
     if (m_temporary.isEmpty())
         return false;
-    if (QFileInfo::exists(m_target))
-        QFile::setPermissions(m_temporary, QFile::permissions(m_target));
+    takeFinalMode(m_temporary, m_target);
     syncToDisk(m_temporary);
     if (!replace(m_temporary, m_target))
         return false;

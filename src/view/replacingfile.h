@@ -15,14 +15,16 @@ public:
     ReplacingFile(const ReplacingFile &) = delete;
     ReplacingFile &operator=(const ReplacingFile &) = delete;
 
-    // Makes the empty temporary file. False when the target cannot be replaced: its folder is
-    // missing or takes no new file, or the target is a folder or a file that may not be written.
+    // Makes the empty temporary file, readable and writable by its owner alone until commit().
+    // False when the target cannot be replaced: its folder is missing or takes no new file, or the
+    // target is a folder or a file that may not be written.
     bool open();
 
     // The name to write to, once open() has succeeded.
     QString temporaryPath() const { return m_temporary; }
 
-    // Puts the written file in the target's place (with the permissions of the file it replaces).
+    // Puts the written file in the target's place, with the permissions of the file it replaces,
+    // or those any new file of this user gets.
     bool commit();
 
 private:

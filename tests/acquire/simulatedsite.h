@@ -42,6 +42,8 @@ public:
     }
 
     SimInstallation &installation() { return *m_installation; }
+    // The bridge the box is plugged into (UsbBridge only).
+    SimulatedBridge &bridge() { return m_bridge; }
     SimTransport transport() const { return m_transport; }
 
     SimKeypad &addKeypad(const SimKeypadSetup &setup) { return ::addKeypad(*m_installation, setup, secrets); }

@@ -154,7 +154,8 @@ private slots:
     void cleanup();
     void readShowsTheAuditOfTheKey_data();
     void readShowsTheAuditOfTheKey();
-    void readOfABlankKeyReportsItEmpty();
+    void keyWithoutAnAuditKeepsTheAuditShown_data();
+    void keyWithoutAnAuditKeepsTheAuditShown();
     void waitingShowsItsTextsAndTheErrorIcon();
     void cancelWhileWaitingKeepsTheAudit();
     void cancelDuringThePagesKeepsTheAudit();
@@ -253,24 +254,50 @@ void TestDallasKeyWindow::readShowsTheAuditOfTheKey()
     QVERIFY(window.isWindowModified());
 }
 
-void TestDallasKeyWindow::readOfABlankKeyReportsItEmpty()
+void TestDallasKeyWindow::keyWithoutAnAuditKeepsTheAuditShown_data()
 {
+    QTest::addColumn<int>("lockFamily");
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("message");
+    const int empty = int(QMessageBox::Information);
+    const int error = int(QMessageBox::Critical);
+    const QString emptyText = QStringLiteral("The Dallas audit key is empty");
+    const QString errorText = QStringLiteral("Dallas key data error");
+    // A prepared key that no lock has written yet, and one whose header names no known lock.
+    QTest::newRow("blank key") << int(audit::kDallasKelvraFamily) << false << empty << emptyText;
+    QTest::newRow("blank key, audit unsaved") << int(audit::kDallasKelvraFamily) << true << empty << emptyText;
+    QTest::newRow("unknown lock family") << 0x42 << false << error << errorText;
+    QTest::newRow("unknown lock family, audit unsaved") << 0x42 << true << error << errorText;
+}
+
+// A key that holds no audit says why, and the window goes on showing the audit it showed: the
+// technician may well have read the wrong key.
+void TestDallasKeyWindow::keyWithoutAnAuditKeepsTheAuditShown()
+{
+    QFETCH(int, lockFamily);
+    QFETCH(bool, unsaved);
+    QFETCH(int, icon);
+    QFETCH(QString, message);
     SimulatedSite site(SimTransport::UsbBridge);
-    site.installation().insertKey(blankAuditKey(audit::kDallasKelvraFamily, 1, kSerial));
+    site.installation().insertKey(blankAuditKey(quint8(lockFamily), 1, kSerial));
     QVERIFY(site.plugIn());
 
     MainWindow window;
     openAudit(window);
+    if (unsaved)
+        window.setWindowModified(true);
+    const ShownAudit before = ShownAudit::of(window);
+    const QString title = window.windowTitle();
     MessageBoxRecorder boxes;
     window.on_toolButton_2_clicked();
     QCOMPARE(m_messages, QVector<Message>{information(kDone)});
     QCOMPARE(boxes.boxes.size(), 1);
-    QCOMPARE(boxes.boxes[0].icon, QMessageBox::Information);
-    QCOMPARE(boxes.boxes[0].text, QStringLiteral("The Dallas audit key is empty"));
-    // The key replaced the audit shown; it holds nothing to show or to lose.
-    QCOMPARE(window.ui->tableWidget->rowCount(), 0);
-    QCOMPARE(imageOf(window), blankDallasImage(audit::kDallasKelvraFamily, 1));
-    QVERIFY(!window.isWindowModified());
+    QCOMPARE(int(boxes.boxes[0].icon), icon);
+    QCOMPARE(boxes.boxes[0].text, message);
+    QVERIFY(ShownAudit::of(window) == before);
+    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(m_questions.size(), unsaved ? 1 : 0);
 }
 
 void TestDallasKeyWindow::waitingShowsItsTextsAndTheErrorIcon()

@@ -7,7 +7,7 @@
 #include "acquire/selectlockdialog.h"
 #include "app/securitycodesdialog.h"
 #include "app/settingsdialog.h"
-#include "app/settingsfile.h"
+#include "appcore/settingsfile.h"
 #include "modaldriver.h"
 #include "simulatedsite.h"
 #include "mainwindow.h"

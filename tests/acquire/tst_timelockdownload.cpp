@@ -305,11 +305,18 @@ void TestTimeLockDownload::progressPerRead_data()
     QVector<int> ostrel{1};
     for (int read = 1; read <= 20; ++read)
         ostrel << 100 * read / 24;
+    // From firmware 3 on, only Ostrel and Pavora keypads count in 24ths; a Kelvra keypad's plain
+    // reads move the bar in sevenths, so that it is full well before the last of them.
     QVector<int> plain{1};
-    for (int read = 1; read <= 30; ++read)
+    QVector<int> plainSevenths{1};
+    for (int read = 1; read <= 30; ++read) {
         plain << qMin(100, 100 * read / 24);
+        plainSevenths << qMin(100, 100 * read / 7);
+    }
     QTest::newRow("ostrel 2.20: 20 reads") << 0x15 << 2 << ostrel;
-    QTest::newRow("kelvra 3: 30 plain reads") << 0x6D << 3 << plain;
+    QTest::newRow("ostrel 3: 30 plain reads") << 0x15 << 3 << plain;
+    QTest::newRow("pavora 3: 30 plain reads") << 0xE1 << 3 << plain;
+    QTest::newRow("kelvra 3: 30 plain reads") << 0x6D << 3 << plainSevenths;
     QTest::newRow("kelvra 2.20: 3 reads") << 0x6D << 2 << QVector<int>{1, 14, 28, 42};
     QTest::newRow("kelvra2 3: 4 reads") << 0xF5 << 3 << QVector<int>{1, 14, 28, 42, 57};
 }

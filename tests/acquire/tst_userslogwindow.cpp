@@ -1,9 +1,11 @@
+#include "holdingbridge.h"
 #include "modaldriver.h"
 #include "simulatedsite.h"
 
 #include "acquire/operationmessages.h"
 #include "acquire/selectlockdialog2.h"
 #include "acquire/userslogdialog.h"
+#include "link/usbbridge.h"
 #include "sim/simprotocol.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
@@ -96,6 +98,8 @@ private slots:
     void closingDuringTheReadIsImmediate_data();
     void closingDuringTheReadIsImmediate();
     void cancelledSelectionOpensNoLog();
+    void closingTheWindowWaitsForAWorkerLeftAfterExit_data();
+    void closingTheWindowWaitsForAWorkerLeftAfterExit();
 
 private:
     QVector<Message> m_messages;
@@ -298,6 +302,68 @@ void TestUsersLogWindow::cancelledSelectionOpensNoLog()
     QTest::qWait(20);
     QCOMPARE(driver.seen, QStringList{"SelectLockDialog2"});
     QCOMPARE(site.framesTo(kLock, SimProtocol::BusReadUserLogEntry), 0);
+}
+
+void TestUsersLogWindow::closingTheWindowWaitsForAWorkerLeftAfterExit_data()
+{
+    QTest::addColumn<bool>("workerEnds");
+    QTest::newRow("the worker ends while the window waits") << true;
+    QTest::newRow("the worker stays inside the library") << false;
+}
+
+// Exit leaves the worker to end on its own. Closing the window waits for it, or, when it does not
+// end, says so and stays open: the program never ends under a worker still inside the vendor
+// library.
+void TestUsersLogWindow::closingTheWindowWaitsForAWorkerLeftAfterExit()
+{
+    QFETCH(bool, workerEnds);
+    SimulatedSite site(SimTransport::UsbBridge);
+    addLockWithLog(site);
+    QVERIFY(site.plugIn());
+    HoldingBridge holding(site.bridge());
+    setUsbBridge(&holding);
+
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    ModalDriver driver;
+    chooseLock(driver, kLock);
+    bool heldInside = false;
+    driver.expect<UsersLogDialog>(
+        [&](UsersLogDialog *dialog) {
+            holding.hold();
+            QElapsedTimer clock;
+            clock.start();
+            while (holding.waitingReads() == 0 && clock.elapsed() < 10000)
+                QTest::qWait(5);
+            heldInside = holding.waitingReads() == 1;
+            dialog->findChild<QPushButton *>("btnExit")->click();
+        },
+        [](UsersLogDialog *dialog) { return dialog->findChild<QProgressBar *>("progressBar")->value() >= 5; });
+    window->onLogDl();
+    QVERIFY(driver.allMet());
+    QVERIFY(heldInside);
+
+    if (workerEnds)
+        QTimer::singleShot(300, [&holding] { holding.release(); });
+    const bool closed = window->close();
+    if (workerEnds) {
+        QVERIFY(closed);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(holding.waitingReads(), 0);
+        QVERIFY(m_messages.isEmpty());
+    } else {
+        QVERIFY(!closed);
+        QVERIFY(window->isVisible());
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].kind, OperationMessages::Kind::Critical);
+        QCOMPARE(m_messages[0].text, QStringLiteral("The interface is still busy with the users log; try again"));
+        // Once the worker has let go, the window closes.
+        holding.release();
+        QVERIFY(window->close());
+    }
+    QVERIFY(m_questions.isEmpty());
+    window.reset();
+    setUsbBridge(&site.bridge());
 }
 
 QTEST_MAIN(TestUsersLogWindow)

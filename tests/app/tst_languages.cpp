@@ -3,7 +3,7 @@
 // the checks do not depend on the wording of the real translations.
 
 #include "app/mainwindow.h"
-#include "app/settingsfile.h"
+#include "appcore/settingsfile.h"
 #include "audit/deviceauditbytes.h"
 #include "testcatalogue.h"
 #include "ui_mainwindow.h"

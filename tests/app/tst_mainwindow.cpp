@@ -1,5 +1,5 @@
 #include "app/mainwindow.h"
-#include "app/settingsfile.h"
+#include "appcore/settingsfile.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 #include "app/mainwindow.h"
-#include "app/settingsfile.h"
+#include "appcore/settingsfile.h"
 #include "audit/deviceauditbytes.h"
 #include "settingsdialog.h"
 #include "ui_mainwindow.h"

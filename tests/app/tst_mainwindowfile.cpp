@@ -8,6 +8,7 @@
 #include "audit/deviceauditbytes.h"
 #include "view/auditfiledialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -35,7 +36,11 @@ public:
             titles << box->windowTitle();
             texts << box->text();
             icons << box->icon();
-            box->done(QMessageBox::Ok);
+            buttons << box->standardButtons();
+            if (QAbstractButton *button = box->button(answer))
+                button->click();
+            else
+                box->done(QMessageBox::Ok);
         });
         m_timer.start();
     }
@@ -43,6 +48,9 @@ public:
     QStringList titles;
     QStringList texts;
     QList<QMessageBox::Icon> icons;
+    QList<QMessageBox::StandardButtons> buttons;
+    // The button pressed in a box that has it; OK otherwise.
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
 
 private:
     QTimer m_timer;
@@ -81,6 +89,8 @@ private slots:
     void sourceByteFollowsFirstRow_data();
     void sourceByteFollowsFirstRow();
     void nameWithoutExtensionGetsAud();
+    void replacingTheNameWrittenIsAskedFirst_data();
+    void replacingTheNameWrittenIsAskedFirst();
     void keypadAuditComesBack();
     void lockTwoComesBackAsLockOne();
     void timeLockTablesComeBack();
@@ -189,6 +199,59 @@ void TestMainWindowFile::nameWithoutExtensionGetsAud()
     QCOMPARE(AuditFileDialog::withAuditExtension(QStringLiteral("/a.b/name")), QStringLiteral("/a.b/name.aud"));
     QCOMPARE(AuditFileDialog::withAuditExtension(QStringLiteral("name.")), QStringLiteral("name.aud"));
     QCOMPARE(AuditFileDialog::withAuditExtension(QStringLiteral("name.bin")), QStringLiteral("name.bin"));
+}
+
+void TestMainWindowFile::replacingTheNameWrittenIsAskedFirst_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("earlierFile");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("written");
+    // The file dialog asks about the name typed; ".aud" is added only after it has asked.
+    QTest::newRow("suffix added, file there, Yes") << "report" << true << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("suffix added, file there, No") << "report" << true << int(QMessageBox::No) << true << false;
+    QTest::newRow("suffix added, no file") << "report" << false << int(QMessageBox::No) << false << true;
+    QTest::newRow("typed with suffix") << "report.aud" << true << int(QMessageBox::No) << false << true;
+}
+
+void TestMainWindowFile::replacingTheNameWrittenIsAskedFirst()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, earlierFile);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, written);
+    const QString target = m_dir->filePath(QStringLiteral("report.aud"));
+    const QByteArray earlier("an audit saved last week");
+    if (earlierFile) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    }
+    m_window->document().fromDevice = false;
+    const QString titleBefore = m_window->windowTitle();
+
+    MessageBoxCatcher boxes;
+    boxes.answer = QMessageBox::StandardButton(answer);
+    choose(typed);
+    m_window->on_buttonSave_clicked();
+
+    if (asked) {
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("report.aud already exists.\nDo you want to replace it?")});
+        QCOMPARE(boxes.icons.value(0), QMessageBox::Question);
+        QCOMPARE(boxes.titles.value(0), QStringLiteral("Quorvane Halvex Audit"));
+        QCOMPARE(boxes.buttons.value(0), QMessageBox::Yes | QMessageBox::No);
+    } else {
+        QCOMPARE(boxes.texts, QStringList());
+    }
+    if (written) {
+        QCOMPARE(readAll(target).size(), AuditFile::kDallasFileSize);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Quorvane Halvex Audit 1.3.0.1 - report.aud[*]"));
+    } else {
+        QCOMPARE(readAll(target), earlier);
+        QCOMPARE(m_window->windowTitle(), titleBefore);
+    }
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("report"))));
 }
 
 void TestMainWindowFile::keypadAuditComesBack()

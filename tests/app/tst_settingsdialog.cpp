@@ -1,5 +1,5 @@
 #include "settingsdialog.h"
-#include "settingsfile.h"
+#include "appcore/settingsfile.h"
 
 #include <QFile>
 #include <QGroupBox>

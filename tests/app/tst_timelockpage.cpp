@@ -1,5 +1,5 @@
 #include "mainwindow.h"
-#include "settingsfile.h"
+#include "appcore/settingsfile.h"
 #include "view/cellfit.h"
 
 #include <QLabel>

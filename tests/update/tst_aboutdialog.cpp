@@ -1,7 +1,7 @@
 #include "acquire/modaldriver.h"
 #include "app/mainwindow.h"
 #include "app/messageboxrecorder.h"
-#include "app/settingsfile.h"
+#include "appcore/settingsfile.h"
 #include "ui_mainwindow.h"
 #include "update/aboutdialog.h"
 

@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/messageboxrecorder.h"
-#include "app/settingsfile.h"
+#include "appcore/settingsfile.h"
 #include "update/aboutdialog.h"
 #include "update/ftptestserver.h"
 #include "update/updatefixture.h"
@@ -126,6 +126,8 @@ void TestUpdateCheck::versionFileDecidesTheQuestion_data()
     QTest::newRow("begins with a letter") << QByteArray("v1.4") << false;
     QTest::newRow("zero byte after the version") << QByteArray("1.3.0.2\0\xff\xfe", 10) << true;
     QTest::newRow("zero byte before the version") << QByteArray("\0" "1.4", 4) << false;
+    // No version file is that long: the download is abandoned rather than held in memory.
+    QTest::newRow("1.3.1 and a megabyte after it") << QByteArray("1.3.1\n") + QByteArray(1024 * 1024, '#') << false;
 }
 
 void TestUpdateCheck::versionFileDecidesTheQuestion()

@@ -1,13 +1,15 @@
 #include "acquire/modaldriver.h"
 #include "app/mainwindow.h"
 #include "app/messageboxrecorder.h"
-#include "app/settingsfile.h"
+#include "app/unsavedauditquestion.h"
+#include "appcore/settingsfile.h"
 #include "update/aboutdialog.h"
 #include "update/core/installersignature.h"
 #include "update/ftptestserver.h"
 #include "update/markerinstaller.h"
 #include "update/updatedialog.h"
 #include "update/updatefixture.h"
+#include "view/auditfiledialog.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -22,21 +24,32 @@ namespace {
 
 const QString kTitle = QStringLiteral("Quorvane Halvex Audit");
 const QString kInstallerName = QStringLiteral("QuorvaneHalvexAuditSetup.run");
-const QString kSignatureName = kInstallerName + QStringLiteral(".sig");
+const QString kManifestName = kInstallerName + QStringLiteral(".manifest");
+const QString kManifestSignatureName = kManifestName + QStringLiteral(".sig");
+const QString kInstallerSignatureName = kInstallerName + QStringLiteral(".sig");
 const QString kUnableToInstall = QStringLiteral("Unable to install update");
 const QString kUnableToDownload = QStringLiteral("Unable to download update");
 
 // What the server publishes besides the installer.
 enum class Published { Signature, TamperedInstaller, SignatureOfAnotherFile, NoSignature, ShortSignature,
-                       OtherMakersSignature, NoInstaller, NothingRunnable, ServerDown };
+                       OtherMakersSignature, NoManifest, NoInstaller, NothingRunnable, ServerDown };
+
+// How a server passes off an installer its manifest does not cover.
+enum class Substitute { OlderRelease, SameVersion, ManifestOfAnotherFile, HashMismatch, LongerDownload,
+                        HugeManifest };
+
+using Answer = UnsavedAuditQuestion::Answer;
 
 } // namespace
 
 Q_DECLARE_METATYPE(Published)
+Q_DECLARE_METATYPE(Substitute)
+Q_DECLARE_METATYPE(Answer)
 
-// The installer download of the update dialog against a real FTP server: only a release signed
-// with the maker's key is started, every failure ends in its message with the application still
-// running, and Cancel stops the transfer without a word.
+// The installer download of the update dialog against a real FTP server: only an installer that
+// the maker's signed manifest describes, in a newer version, is started; every failure ends in its
+// message with the application still running; an unsaved audit is asked about before the
+// installer starts, and Cancel stops the transfer without a word.
 class TestUpdateDownload : public QObject
 {
     Q_OBJECT
@@ -48,6 +61,10 @@ private slots:
     void formCarriesItsTexts();
     void startsOnlyWhatTheMakerSigned_data();
     void startsOnlyWhatTheMakerSigned();
+    void startsNothingTheManifestDoesNotCover_data();
+    void startsNothingTheManifestDoesNotCover();
+    void unsavedAuditIsAskedAboutBeforeTheInstallerStarts_data();
+    void unsavedAuditIsAskedAboutBeforeTheInstallerStarts();
     void yesAtStartUpDownloadsVerifiesStartsAndQuits();
     void failedInstallFromTheAboutDialogKeepsTheApplication();
     void cancelMidDownloadSaysNothing_data();
@@ -62,8 +79,13 @@ private:
         return QDir(m_temp.path()).entryList({QCoreApplication::applicationName() + QStringLiteral("-*")},
                                              QDir::AllEntries | QDir::NoDotAndDotDot);
     }
-    // Publishes a signed installer (and the version on offer) on server.
-    void publishRelease(FtpTestServer &server, const QByteArray &installer);
+    // Publishes an installer with its manifest and the manifest's signature, and "1.3.1" as the
+    // version on offer, on server. The detached signature of the installer that releases before
+    // manifests carried is there too; it must count for nothing.
+    void publishRelease(FtpTestServer &server, const QByteArray &installer,
+                        const QString &version = QStringLiteral("1.3.1"));
+    // Runs an update dialog to its end and checks that it failed with message and started nothing.
+    void expectFailure(const QString &message, const QString &marker);
     static UpdateServer serverSettings()
     {
         UpdateServer server;
@@ -103,13 +125,37 @@ void TestUpdateDownload::cleanup()
         QDir(QDir(m_temp.path()).filePath(entry)).removeRecursively();
 }
 
-void TestUpdateDownload::publishRelease(FtpTestServer &server, const QByteArray &installer)
+void TestUpdateDownload::publishRelease(FtpTestServer &server, const QByteArray &installer, const QString &version)
 {
     QVERIFY(server.put(QStringLiteral("updateHalvexAudit"), "1.3.1\n"));
     QVERIFY(server.put(kInstallerName, installer));
-    const QByteArray signature = m_fixture.sign(installer);
-    QCOMPARE(signature.size(), 64);
-    QVERIFY(server.put(kSignatureName, signature));
+    const UpdateFixture::Release release = m_fixture.release(installer, version);
+    QVERIFY(!release.manifest.isEmpty());
+    QCOMPARE(release.signature.size(), 64);
+    QVERIFY(server.put(kManifestName, release.manifest));
+    QVERIFY(server.put(kManifestSignatureName, release.signature));
+    QVERIFY(server.put(kInstallerSignatureName, m_fixture.installerSignature(installer)));
+}
+
+void TestUpdateDownload::expectFailure(const QString &message, const QString &marker)
+{
+    QWidget opener;
+    MessageBoxRecorder recorder;
+    UpdateDialog dialog(&opener, serverSettings());
+    QTimer::singleShot(30000, &dialog, [&dialog] { dialog.done(-1); });
+    const int result = dialog.exec();
+
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(recorder.boxes.size(), 1);
+    QCOMPARE(recorder.boxes.at(0).icon, QMessageBox::Critical);
+    QCOMPARE(recorder.boxes.at(0).title, kTitle);
+    QCOMPARE(recorder.boxes.at(0).text, message);
+    QCOMPARE(recorder.boxes.at(0).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(m_fixture.quitCount, 0);
+    // Nothing was left to run, under any name.
+    QCOMPARE(leftInTemp(), QStringList());
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(marker));
 }
 
 void TestUpdateDownload::formCarriesItsTexts()
@@ -139,6 +185,7 @@ void TestUpdateDownload::startsOnlyWhatTheMakerSigned_data()
     QTest::newRow("signature cut short") << Published::ShortSignature << kUnableToInstall;
     QTest::newRow("signed by someone else") << Published::OtherMakersSignature << kUnableToInstall;
     QTest::newRow("signed but not runnable") << Published::NothingRunnable << kUnableToInstall;
+    QTest::newRow("no manifest") << Published::NoManifest << kUnableToInstall;
     QTest::newRow("no installer") << Published::NoInstaller << kUnableToDownload;
     QTest::newRow("server down") << Published::ServerDown << kUnableToDownload;
 }
@@ -158,21 +205,26 @@ void TestUpdateDownload::startsOnlyWhatTheMakerSigned()
         QVERIFY(m_server.put(kInstallerName, installer + "echo planted\n"));
         break;
     case Published::SignatureOfAnotherFile:
-        QVERIFY(m_server.put(kSignatureName, m_fixture.sign("#!/bin/sh\necho an older release\n")));
+        QVERIFY(m_server.put(kManifestSignatureName,
+                             m_fixture.release("#!/bin/sh\necho an older release\n").signature));
         break;
     case Published::NoSignature:
-        m_server.remove(kSignatureName);
+        m_server.remove(kManifestSignatureName);
         break;
     case Published::ShortSignature:
-        QVERIFY(m_server.put(kSignatureName, m_fixture.sign(installer).left(63)));
+        QVERIFY(m_server.put(kManifestSignatureName, m_fixture.release(installer).signature.left(63)));
         break;
     case Published::OtherMakersSignature: {
         QByteArray otherPublic;
         QByteArray otherSecret;
         QVERIFY(InstallerSignature::generateKeyPair(&otherPublic, &otherSecret));
-        QVERIFY(m_server.put(kSignatureName, InstallerSignature::sign(installer, otherSecret)));
+        QVERIFY(m_server.put(kManifestSignatureName,
+                             InstallerSignature::sign(m_fixture.release(installer).manifest, otherSecret)));
         break;
     }
+    case Published::NoManifest:
+        m_server.remove(kManifestName);
+        break;
     case Published::NothingRunnable:
         publishRelease(m_server, QByteArray("\x7f\x01 not a program at all\n"));
         break;
@@ -187,32 +239,139 @@ void TestUpdateDownload::startsOnlyWhatTheMakerSigned()
         break;
     }
 
+    if (!message.isEmpty()) {
+        expectFailure(message, marker);
+        return;
+    }
     QWidget opener;
     MessageBoxRecorder recorder;
     UpdateDialog dialog(&opener, serverSettings());
     QTimer::singleShot(30000, &dialog, [&dialog] { dialog.done(-1); });
-    const int result = dialog.exec();
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(recorder.boxes.size(), 0);
+    const QStringList lines = MarkerInstaller::waitForMarker(marker);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(QFileInfo(lines.at(0)).fileName(), kInstallerName);
+    QCOMPARE(m_fixture.quitCount, 1);
+}
 
-    if (message.isEmpty()) {
-        QCOMPARE(result, int(QDialog::Accepted));
-        QCOMPARE(recorder.boxes.size(), 0);
-        const QStringList lines = MarkerInstaller::waitForMarker(marker);
-        QCOMPARE(lines.size(), 4);
-        QCOMPARE(QFileInfo(lines.at(0)).fileName(), kInstallerName);
-        QCOMPARE(m_fixture.quitCount, 1);
-        return;
+void TestUpdateDownload::startsNothingTheManifestDoesNotCover_data()
+{
+    QTest::addColumn<Substitute>("substitute");
+    QTest::newRow("older signed release announced as newer") << Substitute::OlderRelease;
+    QTest::newRow("this very version announced as newer") << Substitute::SameVersion;
+    QTest::newRow("manifest of another file") << Substitute::ManifestOfAnotherFile;
+    QTest::newRow("installer of the manifest's size, another hash") << Substitute::HashMismatch;
+    QTest::newRow("download beyond the manifest's size") << Substitute::LongerDownload;
+    QTest::newRow("manifest beyond any manifest's size") << Substitute::HugeManifest;
+}
+
+// The server (or anyone on the plain FTP path) holds only what the maker once published, and
+// rearranges it: every such release ends in "Unable to install update" with nothing started.
+void TestUpdateDownload::startsNothingTheManifestDoesNotCover()
+{
+    QFETCH(Substitute, substitute);
+    const QString marker = markerPath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    const QByteArray installer = MarkerInstaller::script(marker);
+    // A transfer beyond the manifest's size runs slowly, so that only an abort ends it in time.
+    FtpTestServer server;
+    QVERIFY(server.start(substitute == Substitute::LongerDownload ? 256 * 1024 : 0));
+    UpdateFixture::configure(server.host(), QLatin1String(FtpTestServer::kUser),
+                             QLatin1String(FtpTestServer::kPassword));
+    switch (substitute) {
+    case Substitute::OlderRelease:
+        publishRelease(server, installer, QStringLiteral("1.3.0"));
+        break;
+    case Substitute::SameVersion:
+        publishRelease(server, installer, QStringLiteral("1.3.0.1"));
+        break;
+    case Substitute::ManifestOfAnotherFile: {
+        publishRelease(server, installer);
+        const UpdateFixture::Release other =
+            m_fixture.release(installer, QStringLiteral("1.3.1"), QStringLiteral("QuorvaneHalvexAuditTools.run"));
+        QVERIFY(server.put(kManifestName, other.manifest));
+        QVERIFY(server.put(kManifestSignatureName, other.signature));
+        break;
     }
-    QCOMPARE(result, int(QDialog::Rejected));
-    QCOMPARE(recorder.boxes.size(), 1);
-    QCOMPARE(recorder.boxes.at(0).icon, QMessageBox::Critical);
-    QCOMPARE(recorder.boxes.at(0).title, kTitle);
-    QCOMPARE(recorder.boxes.at(0).text, message);
-    QCOMPARE(recorder.boxes.at(0).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(m_fixture.quitCount, 0);
-    // Nothing was left to run, under any name.
-    QCOMPARE(leftInTemp(), QStringList());
+    case Substitute::HashMismatch: {
+        QByteArray swapped = installer;
+        swapped.replace("stat -c", "stat -L");
+        QCOMPARE(swapped.size(), installer.size());
+        publishRelease(server, installer);
+        QVERIFY(server.put(kInstallerName, swapped));
+        QVERIFY(server.put(kInstallerSignatureName, m_fixture.installerSignature(swapped)));
+        break;
+    }
+    case Substitute::LongerDownload: {
+        publishRelease(server, installer);
+        const QByteArray longer = installer + "#" + QByteArray(16 * 1024 * 1024, 'x') + "\n";
+        QVERIFY(server.put(kInstallerName, longer));
+        QVERIFY(server.put(kInstallerSignatureName, m_fixture.installerSignature(longer)));
+        break;
+    }
+    case Substitute::HugeManifest:
+        publishRelease(server, installer);
+        QVERIFY(server.put(kManifestName, QByteArray(1024 * 1024, '#')));
+        break;
+    }
+    expectFailure(kUnableToInstall, marker);
+}
+
+void TestUpdateDownload::unsavedAuditIsAskedAboutBeforeTheInstallerStarts_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("chooseAFile"); // for Save: a file, or the file dialog cancelled
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("Cancel") << Answer::Cancel << false << false;
+    QTest::newRow("Save, file dialog cancelled") << Answer::Save << false << false;
+    QTest::newRow("Save") << Answer::Save << true << true;
+    QTest::newRow("Discard") << Answer::Discard << false << true;
+}
+
+// A verified installer asks about an unsaved audit first. Cancel, or a save that did not happen,
+// starts nothing and keeps the application; otherwise the installer starts, the window closes
+// without asking again, and only then does the application quit.
+void TestUpdateDownload::unsavedAuditIsAskedAboutBeforeTheInstallerStarts()
+{
+    QFETCH(Answer, answer);
+    QFETCH(bool, chooseAFile);
+    QFETCH(bool, installed);
+    const QString marker = markerPath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').remove(','));
+    publishRelease(m_server, MarkerInstaller::script(marker));
+    const QString savedAs = markerPath(QStringLiteral("kept.aud"));
+    QFile::remove(savedAs);
+    QStringList questions;
+    UnsavedAuditQuestion::setSink([&questions, answer](QWidget *, const QString &text) {
+        questions << text;
+        return answer;
+    });
+    AuditFileDialog::setChooser([&](QWidget *, AuditFileDialog::Purpose) { return chooseAFile ? savedAs : QString(); });
+
+    MessageBoxRecorder recorder;
+    recorder.answerYes = true;
+    MainWindow window;
+    window.setWindowModified(true);
+    window.show();
+    QTRY_COMPARE_WITH_TIMEOUT(questions.size(), 1, 30000);
+    QTRY_VERIFY(window.findChildren<UpdateDialog *>().isEmpty());
     QTest::qWait(200);
-    QVERIFY(!QFile::exists(marker));
+    UnsavedAuditQuestion::setSink({});
+    AuditFileDialog::setChooser({});
+
+    QCOMPARE(questions, QStringList{QStringLiteral("The audit has not been saved. Save it now?")});
+    QCOMPARE(recorder.boxes.size(), 1); // the update question, no failure
+    QCOMPARE(QFile::exists(savedAs), chooseAFile);
+    if (installed) {
+        QCOMPARE(MarkerInstaller::waitForMarker(marker).size(), 4);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(m_fixture.quitCount, 1);
+    } else {
+        QVERIFY(!QFile::exists(marker));
+        QCOMPARE(leftInTemp(), QStringList());
+        QVERIFY(window.isVisible());
+        QVERIFY(window.isWindowModified());
+        QCOMPARE(m_fixture.quitCount, 0);
+    }
 }
 
 void TestUpdateDownload::yesAtStartUpDownloadsVerifiesStartsAndQuits()

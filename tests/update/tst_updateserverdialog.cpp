@@ -3,7 +3,7 @@
 #include "acquire/operationmessages.h"
 #include "app/messageboxrecorder.h"
 #include "app/settingsdialog.h"
-#include "app/settingsfile.h"
+#include "appcore/settingsfile.h"
 #include "update/aboutdialog.h"
 #include "update/ftptestserver.h"
 #include "update/updatefixture.h"

@@ -1,11 +1,12 @@
 #pragma once
 
-// What the update tests share: a key pair made with the maker's own tool, releases signed with it,
-// the update server's settings (the password in an in-memory credential store), and a record of
-// the application's quit in place of the quit itself.
+// What the update tests share: a key pair made with the maker's own tool, releases published with
+// it, the update server's settings (the password in an in-memory credential store), and a record
+// of the application's quit in place of the quit itself.
 
 #include "acquire/core/secretstore.h"
-#include "app/settingsfile.h"
+#include "appcore/settingsfile.h"
+#include "update/core/installersignature.h"
 #include "update/updatedialog.h"
 #include "update/updateserver.h"
 
@@ -39,19 +40,36 @@ public:
         setSecretStore(nullptr);
     }
 
-    // The signature the maker's tool makes for data.
-    QByteArray sign(const QByteArray &data) const
+    // What the maker's tool publishes for an installer: its manifest and the manifest's signature.
+    struct Release
     {
-        const QString file = keyPath("release.bin");
-        QFile::remove(file + QStringLiteral(".sig"));
+        QByteArray manifest;
+        QByteArray signature;
+    };
+    Release release(const QByteArray &installer, const QString &version = QStringLiteral("1.3.1"),
+                    const QString &fileName = QStringLiteral("QuorvaneHalvexAuditSetup.run")) const
+    {
+        const QString file = QDir(m_keys.path()).filePath(fileName);
+        QFile::remove(file + QStringLiteral(".manifest"));
+        QFile::remove(file + QStringLiteral(".manifest.sig"));
         {
             QFile out(file);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(data) != data.size())
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(installer) != installer.size())
                 return {};
         }
-        if (runTool({keyPath("maker.key"), file}) != 0)
+        if (runTool({QStringLiteral("--release"), version, keyPath("maker.key"), file}) != 0)
             return {};
-        return read(file + QStringLiteral(".sig"));
+        return {read(file + QStringLiteral(".manifest")), read(file + QStringLiteral(".manifest.sig"))};
+    }
+
+    // The signature of the installer's bytes alone, as releases before manifests were published
+    // (INSTALLER.sig). It covers no version, so it must count for nothing.
+    QByteArray installerSignature(const QByteArray &installer) const
+    {
+        QByteArray secretKey = read(keyPath("maker.key"));
+        const QByteArray signature = InstallerSignature::sign(installer, secretKey);
+        secretKey.fill('\0');
+        return signature;
     }
 
     // Sets the update server as the technician would, with a fresh in-memory credential store.

@@ -6,7 +6,25 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
+
+// The permission bits of a file, as chmod would give them.
+int modeOf(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return -1;
+    return int(status.st_mode & 07777);
+#else
+    Q_UNUSED(path);
+    return -1;
+#endif
+}
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -33,6 +51,8 @@ private slots:
     void targetsThatCannotBeReplaced_data();
     void targetsThatCannotBeReplaced();
     void aLinkKeepsPointingAtTheNewContents();
+    void onlyTheOwnerCanReadWhileItIsWritten_data();
+    void onlyTheOwnerCanReadWhileItIsWritten();
 
 private:
     QStringList folderEntries() const
@@ -118,6 +138,51 @@ void TestReplacingFile::aLinkKeepsPointingAtTheNewContents()
     QVERIFY(file.commit());
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(contents(real), QByteArray("new"));
+}
+
+void TestReplacingFile::onlyTheOwnerCanReadWhileItIsWritten_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("earlierMode"); // -1: no earlier file
+    QTest::addColumn<int>("finalMode");
+    QTest::newRow("new file, usual umask") << 022 << -1 << 0644;
+    QTest::newRow("new file, group may read") << 027 << -1 << 0640;
+    QTest::newRow("new file, group may write") << 002 << -1 << 0664;
+    QTest::newRow("replaces a shared file") << 077 << 0664 << 0664;
+    QTest::newRow("replaces a private file") << 022 << 0600 << 0600;
+}
+
+// An export is owner-only for as long as it is being written, whatever it becomes afterwards: a
+// reader that opened it half-way could keep reading what follows.
+void TestReplacingFile::onlyTheOwnerCanReadWhileItIsWritten()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("file modes of POSIX systems");
+#else
+    QFETCH(int, umask);
+    QFETCH(int, earlierMode);
+    QFETCH(int, finalMode);
+    const QString target = m_dir->filePath(QStringLiteral("events.xlsx"));
+    if (earlierMode >= 0) {
+        QVERIFY(writeBytes(target, "old"));
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), mode_t(earlierMode)) == 0);
+    }
+    const mode_t before = ::umask(mode_t(umask));
+
+    ReplacingFile file(target);
+    const bool opened = file.open();
+    const int whileWritten = modeOf(file.temporaryPath());
+    const bool written = writeBytes(file.temporaryPath(), "new");
+    const int stillWhileWritten = modeOf(file.temporaryPath());
+    const bool committed = file.commit();
+    ::umask(before);
+
+    QVERIFY(opened && written && committed);
+    QCOMPARE(whileWritten, 0600);
+    QCOMPARE(stillWhileWritten, 0600);
+    QCOMPARE(modeOf(target), finalMode);
+    QCOMPARE(contents(target), QByteArray("new"));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestReplacingFile)

@@ -106,7 +106,10 @@ TimeLockDownload::Plan TimeLockDownload::planFor(quint8 familyCode, int firmware
         // A plain read of the two-user keypad brings its daylight-saving table only.
         plan.timeLocks = familyCode != FamilyKelvraTwoUser;
         plan.dstLength = AuditDocument::kDstTableSize;
-        plan.progressDivisor = plan.timeLocks ? kManyReadsDivisor : kFewReadsDivisor;
+        // The bar counts in 24ths only for Ostrel and Pavora keypads; a Kelvra keypad's plain reads
+        // count in sevenths like its daylight-saving table alone.
+        const bool manySteps = familyCode == FamilyOstrel || familyCode == FamilyPavora;
+        plan.progressDivisor = manySteps ? kManyReadsDivisor : kFewReadsDivisor;
         return plan;
     }
 

@@ -1,6 +1,6 @@
 #include "installerlaunch.h"
 
-#include "installersignature.h"
+#include "installermanifest.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,11 +23,11 @@ bool writeInstaller(const QString &path, const QByteArray &installer)
 
 } // namespace
 
-Result verifyAndStart(const QByteArray &installer, const QByteArray &signature,
-                      const QByteArray &publicKey, const QString &fileName)
+Result verifyAndStart(const QByteArray &installer, const InstallerManifest &manifest,
+                      const QVersionNumber &ownVersion, const QString &fileName)
 {
-    if (!InstallerSignature::isSignedBy(installer, signature, publicKey))
-        return Result::NotSigned;
+    if (!manifest.offers(fileName, ownVersion) || !manifest.matches(installer))
+        return Result::NotVerified;
     if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')))
         return Result::NotWritten;
 

@@ -32,12 +32,12 @@ QByteArray makerPublicKey()
     return QByteArray::fromHex(kMakerPublicKeyHex);
 }
 
-bool isSignedBy(const QByteArray &installer, const QByteArray &signature, const QByteArray &publicKey)
+bool isSignedBy(const QByteArray &data, const QByteArray &signature, const QByteArray &publicKey)
 {
     if (signature.size() != kSignatureSize || publicKey.size() != kPublicKeySize || !libraryReady())
         return false;
-    return crypto_sign_verify_detached(bytes(signature), bytes(installer),
-                                       static_cast<unsigned long long>(installer.size()), bytes(publicKey))
+    return crypto_sign_verify_detached(bytes(signature), bytes(data), static_cast<unsigned long long>(data.size()),
+                                       bytes(publicKey))
         == 0;
 }
 

@@ -6,6 +6,9 @@
 // The version file on the update server: a dotted version number at the start of a short text.
 namespace UpdateVersion {
 
+// The most a version file is read to: a version number and a line break, with room to spare.
+constexpr qint64 kMaxFileSize = 4096;
+
 // The version the file begins with. The text is read up to its first zero byte, as Latin-1, and
 // parsing stops at the first character that is not part of the number, so a trailing line break
 // or comment does not matter. A text that does not begin with a digit gives a null version.

@@ -1,4 +1,5 @@
 #include "update/core/installerlaunch.h"
+#include "update/core/installermanifest.h"
 #include "update/core/installersignature.h"
 #include "update/markerinstaller.h"
 
@@ -7,8 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Signatures, and starting an installer only once its signature holds. The system's temporary
-// folder is a private one here, so every folder the launch leaves behind can be seen.
+// Signatures, and starting an installer only when the maker's signed manifest describes it. The
+// system's temporary folder is a private one here, so every folder the launch leaves behind can
+// be seen.
 class TestInstallerLaunch : public QObject
 {
     Q_OBJECT
@@ -19,12 +21,23 @@ private slots:
     void checksSignatures_data();
     void checksSignatures();
     void makerKeyIsAKey();
-    void unsignedInstallerIsNeverWritten_data();
-    void unsignedInstallerIsNeverWritten();
+    void unverifiedInstallerIsNeverWritten_data();
+    void unverifiedInstallerIsNeverWritten();
     void signedInstallerStartsFromAPrivateFolder();
     void installerTheSystemCannotStartLeavesNothing();
 
 private:
+    // The manifest the maker publishes for installer, checked as the application checks it.
+    InstallerManifest manifestOf(const QByteArray &installer, const QString &fileName = kInstallerName,
+                                 const char *version = "1.3.1") const
+    {
+        const QByteArray text = InstallerManifest::describe(QVersionNumber::fromString(QLatin1String(version)),
+                                                            fileName, installer);
+        return *InstallerManifest::fromSigned(text, InstallerSignature::sign(text, m_secretKey), m_publicKey);
+    }
+    static const QString kInstallerName;
+    static const QVersionNumber kOwnVersion;
+
     QStringList leftBehind() const { return QDir(m_temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
 
     QTemporaryDir m_temp;
@@ -32,6 +45,9 @@ private:
     QByteArray m_publicKey;
     QByteArray m_secretKey;
 };
+
+const QString TestInstallerLaunch::kInstallerName = QStringLiteral("QuorvaneHalvexAuditSetup.run");
+const QVersionNumber TestInstallerLaunch::kOwnVersion = QVersionNumber::fromString(QStringLiteral("1.3.0.1"));
 
 void TestInstallerLaunch::initTestCase()
 {
@@ -102,23 +118,41 @@ void TestInstallerLaunch::makerKeyIsAKey()
     QVERIFY(!InstallerSignature::isSignedBy(installer, InstallerSignature::sign(installer, m_secretKey), maker));
 }
 
-void TestInstallerLaunch::unsignedInstallerIsNeverWritten_data()
+void TestInstallerLaunch::unverifiedInstallerIsNeverWritten_data()
 {
-    QTest::addColumn<QByteArray>("signature");
-    QTest::newRow("no signature") << QByteArray();
-    QTest::newRow("wrong signature") << InstallerSignature::sign("another file", m_secretKey);
+    const QString marker = QDir(m_work.path()).filePath(QStringLiteral("unverified-ran"));
+    const QByteArray installer = MarkerInstaller::script(marker);
+    QByteArray changed = installer;
+    changed[3] = 'X';
+
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("described");
+    QTest::addColumn<QString>("manifestFile");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("startedAs");
+    QTest::newRow("older release") << installer << installer << kInstallerName << "1.3.0" << kInstallerName;
+    QTest::newRow("the same version") << installer << installer << kInstallerName << "1.3.0.1" << kInstallerName;
+    QTest::newRow("manifest of another file") << installer << installer << "OtherSetup.run" << "1.3.1" << kInstallerName;
+    QTest::newRow("one byte changed") << changed << installer << kInstallerName << "1.3.1" << kInstallerName;
+    QTest::newRow("one byte more") << installer + '\n' << installer << kInstallerName << "1.3.1" << kInstallerName;
+    QTest::newRow("one byte less") << installer.left(installer.size() - 1) << installer << kInstallerName << "1.3.1"
+                                   << kInstallerName;
+    QTest::newRow("started under another name") << installer << installer << "Setup.run" << "1.3.1" << "setup.run";
 }
 
-void TestInstallerLaunch::unsignedInstallerIsNeverWritten()
+void TestInstallerLaunch::unverifiedInstallerIsNeverWritten()
 {
-    QFETCH(QByteArray, signature);
-    const QString marker = QDir(m_work.path()).filePath(QStringLiteral("unsigned-ran"));
-    const QByteArray installer = MarkerInstaller::script(marker);
-    QCOMPARE(InstallerLaunch::verifyAndStart(installer, signature, m_publicKey, QStringLiteral("Setup.run")),
-             InstallerLaunch::Result::NotSigned);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, described);
+    QFETCH(QString, manifestFile);
+    QFETCH(QString, version);
+    QFETCH(QString, startedAs);
+    const InstallerManifest manifest = manifestOf(described, manifestFile, qPrintable(version));
+    QCOMPARE(InstallerLaunch::verifyAndStart(bytes, manifest, kOwnVersion, startedAs),
+             InstallerLaunch::Result::NotVerified);
     QCOMPARE(leftBehind(), QStringList());
     QTest::qWait(200);
-    QVERIFY(!QFile::exists(marker));
+    QVERIFY(!QFile::exists(QDir(m_work.path()).filePath(QStringLiteral("unverified-ran"))));
 }
 
 void TestInstallerLaunch::signedInstallerStartsFromAPrivateFolder()
@@ -128,15 +162,13 @@ void TestInstallerLaunch::signedInstallerStartsFromAPrivateFolder()
 #endif
     const QString marker = QDir(m_work.path()).filePath(QStringLiteral("signed-ran"));
     const QByteArray installer = MarkerInstaller::script(marker);
-    const QByteArray signature = InstallerSignature::sign(installer, m_secretKey);
-    QCOMPARE(InstallerLaunch::verifyAndStart(installer, signature, m_publicKey,
-                                             QStringLiteral("QuorvaneHalvexAuditSetup.run")),
+    QCOMPARE(InstallerLaunch::verifyAndStart(installer, manifestOf(installer), kOwnVersion, kInstallerName),
              InstallerLaunch::Result::Started);
 
     const QStringList lines = MarkerInstaller::waitForMarker(marker);
     QCOMPARE(lines.size(), 4);
     const QFileInfo started(lines.at(0));
-    QCOMPARE(started.fileName(), QStringLiteral("QuorvaneHalvexAuditSetup.run"));
+    QCOMPARE(started.fileName(), kInstallerName);
     QCOMPARE(lines.at(1), QStringLiteral("700")); // the installer: its owner's alone
     QCOMPARE(lines.at(2), QStringLiteral("700")); // its folder: a new one, its owner's alone
     QCOMPARE(QFileInfo(lines.at(3)).canonicalFilePath(), started.dir().canonicalPath());
@@ -154,8 +186,7 @@ void TestInstallerLaunch::installerTheSystemCannotStartLeavesNothing()
     QSKIP("relies on the system refusing a file of no known format");
 #endif
     const QByteArray installer("\x01\x02 no program at all\n");
-    const QByteArray signature = InstallerSignature::sign(installer, m_secretKey);
-    QCOMPARE(InstallerLaunch::verifyAndStart(installer, signature, m_publicKey, QStringLiteral("Setup.run")),
+    QCOMPARE(InstallerLaunch::verifyAndStart(installer, manifestOf(installer), kOwnVersion, kInstallerName),
              InstallerLaunch::Result::NotStarted);
     QCOMPARE(leftBehind(), QStringList());
 }

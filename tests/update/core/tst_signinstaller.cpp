@@ -1,3 +1,4 @@
+#include "update/core/installermanifest.h"
 #include "update/core/installersignature.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ private slots:
     void init();
     void generatesAKeyPairForTheOwnerOnly();
     void neverReplacesAKey();
-    void signsAnInstallerTheApplicationAccepts();
+    void releasesAnInstallerTheApplicationAccepts();
     void refusesABrokenSecretKey_data();
     void refusesABrokenSecretKey();
     void wrongCommandLine_data();
@@ -96,20 +97,30 @@ void TestSignInstaller::neverReplacesAKey()
     QVERIFY(!QFile::exists(path("maker.pub")));
 }
 
-void TestSignInstaller::signsAnInstallerTheApplicationAccepts()
+void TestSignInstaller::releasesAnInstallerTheApplicationAccepts()
 {
     QCOMPARE(run({"--generate", path("maker.key"), path("maker.pub")}).exitCode, 0);
     const QByteArray installer = QByteArray("#!/bin/sh\n") + QByteArray(100000, 'x');
     QVERIFY(write(path("Setup.run"), installer));
-    const Run result = run({path("maker.key"), path("Setup.run")});
+    const Run result = run({"--release", "1.3.1", path("maker.key"), path("Setup.run")});
     QCOMPARE(result.exitCode, 0);
-    const QByteArray signature = contents(path("Setup.run.sig"));
+    QCOMPARE(result.out, (path("Setup.run.manifest") + '\n' + path("Setup.run.manifest.sig") + '\n').toLocal8Bit());
+    const QByteArray text = contents(path("Setup.run.manifest"));
+    const QByteArray signature = contents(path("Setup.run.manifest.sig"));
     QCOMPARE(signature.size(), InstallerSignature::kSignatureSize);
-    QVERIFY(InstallerSignature::isSignedBy(installer, signature, contents(path("maker.pub"))));
-    QVERIFY(!InstallerSignature::isSignedBy(installer + ' ', signature, contents(path("maker.pub"))));
-    // Signing again replaces the signature (Ed25519 signs deterministically).
-    QCOMPARE(run({path("maker.key"), path("Setup.run")}).exitCode, 0);
-    QCOMPARE(contents(path("Setup.run.sig")), signature);
+    QVERIFY(!QFile::exists(path("Setup.run.sig")));
+
+    const std::optional<InstallerManifest> manifest =
+        InstallerManifest::fromSigned(text, signature, contents(path("maker.pub")));
+    QVERIFY(manifest);
+    QCOMPARE(manifest->version(), QVersionNumber(1, 3, 1));
+    QCOMPARE(manifest->fileName(), QStringLiteral("Setup.run"));
+    QVERIFY(manifest->matches(installer));
+    QVERIFY(!manifest->matches(installer + ' '));
+    // Releasing again replaces both files (Ed25519 signs deterministically).
+    QCOMPARE(run({"--release", "1.3.1", path("maker.key"), path("Setup.run")}).exitCode, 0);
+    QCOMPARE(contents(path("Setup.run.manifest")), text);
+    QCOMPARE(contents(path("Setup.run.manifest.sig")), signature);
 }
 
 void TestSignInstaller::refusesABrokenSecretKey_data()
@@ -132,10 +143,11 @@ void TestSignInstaller::refusesABrokenSecretKey()
     else
         QVERIFY(QFile::remove(path("maker.key")));
     QVERIFY(write(path("Setup.run"), "#!/bin/sh\n"));
-    const Run result = run({path("maker.key"), path("Setup.run")});
+    const Run result = run({"--release", "1.3.1", path("maker.key"), path("Setup.run")});
     QCOMPARE(result.exitCode, 1);
     QVERIFY(!result.err.isEmpty());
-    QVERIFY(!QFile::exists(path("Setup.run.sig")));
+    QVERIFY(!QFile::exists(path("Setup.run.manifest")));
+    QVERIFY(!QFile::exists(path("Setup.run.manifest.sig")));
 }
 
 void TestSignInstaller::wrongCommandLine_data()
@@ -146,6 +158,10 @@ void TestSignInstaller::wrongCommandLine_data()
     QTest::newRow("generate one file") << QStringList{"--generate", "maker.key"};
     QTest::newRow("unknown option") << QStringList{"--verify", "a", "b"};
     QTest::newRow("three files") << QStringList{"a", "b", "c"};
+    QTest::newRow("installer without a version") << QStringList{"maker.key", "Setup.run"};
+    QTest::newRow("release without an installer") << QStringList{"--release", "1.3.1", "maker.key"};
+    QTest::newRow("release of no version") << QStringList{"--release", "latest", "maker.key", "Setup.run"};
+    QTest::newRow("release of a version with a suffix") << QStringList{"--release", "1.3.1-rc1", "maker.key", "Setup.run"};
 }
 
 void TestSignInstaller::wrongCommandLine()

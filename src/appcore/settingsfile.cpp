@@ -1,4 +1,4 @@
-#include "settingsfile.h"
+#include "appcore/settingsfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
