@@ -147,7 +147,6 @@ public slots:
     void invalidateAlignedLayout();
     void onSetFilter();
     void onResetFilter();
-    void onExportSummaryPdf();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -279,6 +278,9 @@ public:
     // The event table shows exactly these events (indices into the event list), as one flag of
     // the summary names them; `caption` says which. Set, Reset and a new fill end it.
     void showOnlyEvents(const QVector<int> &events, const QString &caption);
+    // "Export summary to PDF": asks where, then writes the summary report there. Connected by
+    // pointer rather than declared a slot: the window's slots are the form's and the menus' own.
+    void onExportSummaryPdf();
 
 private:
     void setUpSummaryPage();

@@ -137,13 +137,6 @@ QString SummaryTexts::lastEvent(const AuditSummary &summary) const
     return summary.hasTimes ? dateTime(summary.lastTime) : QString();
 }
 
-QString SummaryTexts::span(const AuditSummary &summary) const
-{
-    if (!summary.hasTimes)
-        return QString();
-    return translated(QT_TRANSLATE_NOOP("SummaryPage", "%1 days")).arg(summary.spanDays);
-}
-
 QString SummaryTexts::noTimeLockCheck()
 {
     return translated(QT_TRANSLATE_NOOP(

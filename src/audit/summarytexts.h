@@ -34,11 +34,9 @@ public:
     FindingTexts finding(const Finding &finding, const AuditEventList &events) const;
     // The name of a user of UserOpenings.
     QString openingUser(int user) const;
-    // "First event", "Last event" and the span, ready for a label; empty texts for a trail
-    // without times.
+    // The dates of the first and the last event; empty texts for a trail without times.
     QString firstEvent(const AuditSummary &summary) const;
     QString lastEvent(const AuditSummary &summary) const;
-    QString span(const AuditSummary &summary) const;
     // Said when the openings were not checked against time locks.
     static QString noTimeLockCheck();
     static QString noFlags();
