@@ -136,7 +136,7 @@ int runSummary(const QStringList &arguments, CliContext &context)
         return status;
     const audit::AuditOverview overview = audit::overviewOf(*opened.document, night);
     const audit::SummaryTexts texts(opened.display);
-    if (context.parser->isSet(kJsonOption))
+    if (context.parser && context.parser->isSet(kJsonOption))
         writeJson(context.out, overview, texts, opened.document->events);
     else
         writeCsv(context.out, overview, texts);

@@ -13,7 +13,7 @@ const QCommandLineOption &nightOption()
 bool nightHoursOption(CliContext &context, audit::NightHours *night)
 {
     *night = audit::NightHours();
-    if (!context.parser->isSet(nightOption()))
+    if (!context.parser || !context.parser->isSet(nightOption()))
         return true;
     if (audit::NightHours::fromText(context.parser->value(nightOption()), night))
         return true;

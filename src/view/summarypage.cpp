@@ -129,30 +129,62 @@ SummaryPage::SummaryPage(QWidget *parent) : QWidget(parent)
     showOverview(audit::AuditOverview(), {}, audit::DisplayOptions());
 }
 
-QChart *SummaryPage::heatMap() const
+QLabel *SummaryPage::countLabel(audit::EventKind kind)
 {
+    fillWaiting();
+    return m_counts[std::size_t(kind)];
+}
+
+QTreeWidget *SummaryPage::flagTree()
+{
+    fillWaiting();
+    return m_flags;
+}
+
+QChart *SummaryPage::heatMap()
+{
+    fillWaiting();
     return m_heatMapView->chart();
 }
 
-QChart *SummaryPage::eventsPerDay() const
+QChart *SummaryPage::eventsPerDay()
 {
+    fillWaiting();
     return m_eventsPerDayView->chart();
 }
 
-QChart *SummaryPage::openingsPerUser() const
+QChart *SummaryPage::openingsPerUser()
 {
+    fillWaiting();
     return m_openingsPerUserView->chart();
 }
 
 void SummaryPage::showOverview(const audit::AuditOverview &overview, const AuditEventList &events,
                                const audit::DisplayOptions &options)
 {
-    const audit::SummaryTexts texts(options);
+    m_waiting = Shown{overview, events, options};
+    if (isVisible())
+        fillWaiting();
+}
+
+void SummaryPage::showEvent(QShowEvent *event)
+{
+    fillWaiting();
+    QWidget::showEvent(event);
+}
+
+void SummaryPage::fillWaiting()
+{
+    if (!m_waiting)
+        return;
+    const Shown shown = std::move(*m_waiting);
+    m_waiting.reset();
+    const audit::SummaryTexts texts(shown.options);
     retranslate();
-    fillCounts(overview.summary);
-    fillTrail(overview.summary, texts);
-    fillFlags(overview, events, texts);
-    fillCharts(overview.summary, options);
+    fillCounts(shown.overview.summary);
+    fillTrail(shown.overview.summary, texts);
+    fillFlags(shown.overview, shown.events, texts);
+    fillCharts(shown.overview.summary, shown.options);
 }
 
 void SummaryPage::retranslate()

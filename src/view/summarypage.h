@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -29,16 +30,19 @@ class SummaryPage : public QWidget
 public:
     explicit SummaryPage(QWidget *parent = nullptr);
 
-    // Shows the overview of `events` in the current language and the display formats; every text
-    // of the page is set anew, so a language switch needs only this.
+    // Shows the overview of `events` in the display formats; every text of the page is set anew
+    // in the current language, so a language switch needs only this. While the page is hidden
+    // its widgets wait until it is shown: the event table is filled with every audit, the charts
+    // only when someone looks at them.
     void showOverview(const audit::AuditOverview &overview, const AuditEventList &events,
                       const audit::DisplayOptions &options);
 
-    QLabel *countLabel(audit::EventKind kind) const { return m_counts[std::size_t(kind)]; }
-    QTreeWidget *flagTree() const { return m_flags; }
-    QtCharts::QChart *heatMap() const;
-    QtCharts::QChart *eventsPerDay() const;
-    QtCharts::QChart *openingsPerUser() const;
+    // The parts of the page, filled with the last overview given.
+    QLabel *countLabel(audit::EventKind kind);
+    QTreeWidget *flagTree();
+    QtCharts::QChart *heatMap();
+    QtCharts::QChart *eventsPerDay();
+    QtCharts::QChart *openingsPerUser();
 
 signals:
     // The count of a kind was clicked: the event table should show the events of that kind.
@@ -47,7 +51,19 @@ signals:
     // (indices into the event list); `caption` names them.
     void eventsActivated(const QVector<int> &events, const QString &caption);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    struct Shown
+    {
+        audit::AuditOverview overview;
+        AuditEventList events;
+        audit::DisplayOptions options;
+    };
+
+    // Fills the widgets with the overview waiting for them, if there is one.
+    void fillWaiting();
     void retranslate();
     void fillCounts(const audit::AuditSummary &summary);
     void fillTrail(const audit::AuditSummary &summary, const audit::SummaryTexts &texts);
@@ -74,4 +90,5 @@ private:
     QtCharts::QChartView *m_heatMapView = nullptr;
     QtCharts::QChartView *m_eventsPerDayView = nullptr;
     QtCharts::QChartView *m_openingsPerUserView = nullptr;
+    std::optional<Shown> m_waiting;
 };

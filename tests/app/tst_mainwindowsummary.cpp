@@ -166,17 +166,39 @@ private slots:
         window.onLangDe();
         QTabWidget *tabs = window.ui->tabWidget;
         QCOMPARE(tabs->tabText(tabs->indexOf(window.summaryPage)), QStringLiteral("\u00dcbersicht"));
-        QVERIFY(window.summaryPage->findChildren<QLabel *>().size() > 0);
+        QVERIFY(flagItem(window, QStringLiteral("Stiller Alarm (1)")));
         bool named = false;
         for (QLabel *label : window.summaryPage->findChildren<QLabel *>())
             named = named || label->text() == QStringLiteral("\u00d6ffnungen");
         QVERIFY(named);
-        QVERIFY(flagItem(window, QStringLiteral("Stiller Alarm (1)")));
         QCOMPARE(window.summaryPage->heatMap()->title(), QStringLiteral("\u00d6ffnungen nach Wochentag und Stunde"));
 
         window.onLangEn();
         QVERIFY(flagItem(window, QStringLiteral("Silent alarm (1)")));
         QCOMPARE(tabs->tabText(tabs->indexOf(window.summaryPage)), QStringLiteral("Summary"));
+    }
+
+    void hiddenPageWaitsUntilShown()
+    {
+        MainWindow window;
+        window.show();
+        loadAudit(window, false);
+        // The events page is in front: the summary's widgets are filled once it is shown.
+        QTreeWidget *flags = window.summaryPage->findChild<QTreeWidget *>();
+        QCOMPARE(flags->topLevelItemCount(), 0);
+        window.ui->tabWidget->setCurrentWidget(window.summaryPage);
+        QVERIFY(flags->topLevelItemCount() > 0);
+
+        // In front, it follows the audit at once.
+        window.on_buttonNew_clicked();
+        window.ui->tabWidget->setCurrentWidget(window.summaryPage);
+        QCOMPARE(flags->topLevelItemCount(), 0);
+        SummaryAudit::put(window.document(), false);
+        window.decodeDeviceEvents(1);
+        window.mergeEvents();
+        window.refineEvents();
+        window.fillEventTable();
+        QVERIFY(flags->topLevelItemCount() > 0);
     }
 
     void nightHoursComeFromTheSettings()
