@@ -4,12 +4,12 @@
 #include "audit/timelocktables.h"
 
 #include <QAreaSeries>
-#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
 #include <QDateTimeAxis>
+#include <QFont>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QHorizontalBarSeries>
@@ -265,16 +265,26 @@ QChart *openingsPerUser(const audit::AuditSummary &summary)
     bars->setLabelsVisible(true);
     bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     set->setLabelColor(Qt::black);
-    chart->addSeries(bars);
 
-    auto *names = new QBarCategoryAxis;
-    names->append(categories);
+    // The names are a category axis over the bars' positions 0, 1, 2 ...: a bar category axis
+    // beside horizontal bars cuts every name down to "...".
+    auto *names = new QCategoryAxis;
+    names->setRange(-0.5, std::max(0, int(categories.size()) - 1) + 0.5);
+    names->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    names->setStartValue(-0.5);
+    for (int k = 0; k < categories.size(); ++k)
+        names->append(categories.at(k), k + 0.5);
+    names->setGridLineVisible(false);
+    QFont small = names->labelsFont();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    names->setLabelsFont(small);
     auto *values = new QValueAxis;
     values->setLabelFormat(QStringLiteral("%d"));
     values->setRange(0, std::max(1, counts.isEmpty() ? 1 : *std::max_element(counts.cbegin(), counts.cend())));
     values->applyNiceNumbers();
     chart->addAxis(names, Qt::AlignLeft);
     chart->addAxis(values, Qt::AlignBottom);
+    chart->addSeries(bars);
     bars->attachAxis(names);
     bars->attachAxis(values);
     return chart;

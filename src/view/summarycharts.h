@@ -31,8 +31,10 @@ QVector<HeatLevel> heatLevels(int maximum);
 int heatLevelOf(const QVector<HeatLevel> &levels, int count); // 0 for a count of 0
 QColor heatColor(int level);
 
-// The most users the openings chart names; the others are added up under "Other users".
-constexpr int kUsersShown = 10;
+// The most users the openings chart names; the others are added up under "Other users". A
+// category axis hides a name that does not fit the height of its bar, so the chart keeps to a
+// few bars of a small font.
+constexpr int kUsersShown = 8;
 
 // Openings by weekday (Monday at the top) and hour, one band of cells per weekday and level.
 QtCharts::QChart *openingsHeatMap(const audit::AuditSummary &summary);

@@ -5,7 +5,7 @@
 #include "view/summarypage.h"
 
 #include <QAreaSeries>
-#include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QHorizontalBarSeries>
@@ -120,9 +120,9 @@ private slots:
         QCOMPARE(set->count(), 2);
         QCOMPARE(set->at(0), 1.0);
         QCOMPARE(set->at(1), 3.0);
-        auto *names = qobject_cast<QBarCategoryAxis *>(page.openingsPerUser()->axes(Qt::Vertical).value(0));
+        auto *names = qobject_cast<QCategoryAxis *>(page.openingsPerUser()->axes(Qt::Vertical).value(0));
         QVERIFY(names);
-        QCOMPARE(names->categories(), (QStringList{QStringLiteral("Dynamic user 1027"), QStringLiteral("User 03")}));
+        QCOMPARE(names->categoriesLabels(), (QStringList{QStringLiteral("Dynamic user 1027"), QStringLiteral("User 03")}));
 
         // Heat map, Monday first: Friday 08h twice (levels of a maximum of 2), Saturday 22h,
         // Monday 09h twice.
@@ -143,7 +143,8 @@ private slots:
         page.showOverview(overviewOf(events), events, audit::DisplayOptions());
         const QBarSet *set = qobject_cast<QHorizontalBarSeries *>(page.openingsPerUser()->series().value(0))->barSets().first();
         QCOMPARE(set->count(), SummaryCharts::kUsersShown + 1);
-        QCOMPARE(set->at(0), 2.0 + 3.0); // users 02 and 03
+        // Users 13 down to 06 are named; 02 to 05 are added up.
+        QCOMPARE(set->at(0), 2.0 + 3.0 + 4.0 + 5.0);
         QCOMPARE(set->at(set->count() - 1), 13.0);
     }
 

@@ -25,6 +25,7 @@
 #include "update/updateserverdialog.h"
 #include "view/auditfiledialog.h"
 #include "view/qchecklist.h"
+#include "view/summarypage.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
