@@ -280,49 +280,60 @@ auslesen</translation>
     <message>
         <location line="+27"/>
         <location filename="../../src/audit/eventtexts.cpp" line="+16"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+71"/>
         <source>Keypad</source>
         <translation>Eingabeeinheit</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+234"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+9"/>
+        <location line="+4"/>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
     <message>
         <location line="-183"/>
         <location line="+285"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-3"/>
+        <location line="+5"/>
         <source>Firmware version:</source>
         <translation>Firmwareversion:</translation>
     </message>
     <message>
         <location line="-234"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-4"/>
         <source>Firmware date:</source>
         <translation>Firmwaredatum:</translation>
     </message>
     <message>
         <location line="+51"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
         <source>Description:</source>
         <translation>Beschreibung:</translation>
     </message>
     <message>
         <location line="+43"/>
         <location filename="../../src/audit/eventtexts.cpp" line="+3"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-11"/>
         <source>Lock</source>
         <translation>Schloss</translation>
     </message>
     <message>
         <location line="+89"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+13"/>
         <source>Serial number:</source>
         <translation>Seriennummer:</translation>
     </message>
     <message>
         <location line="+102"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+2"/>
         <source>Time delay:</source>
         <translation>Öffnungsverzögerung:</translation>
     </message>
     <message>
         <location line="+51"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
         <source>Open window:</source>
         <translation>Öffnungsfenster:</translation>
     </message>
@@ -362,7 +373,7 @@ auslesen</translation>
         <translation>Zeitschloss 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+89"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+90"/>
         <source>Export to Pdf</source>
         <translation>Als Pdf exportieren</translation>
     </message>
@@ -370,6 +381,11 @@ auslesen</translation>
         <location line="+3"/>
         <source>Export to Excel</source>
         <translation>Nach Excel exportieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export summary to PDF</source>
+        <translation>Zusammenfassung als Pdf exportieren</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -443,7 +459,7 @@ auslesen</translation>
         <translation>Keine USB-Schnittstelle gefunden</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_events.cpp" line="+34"/>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+35"/>
         <location filename="../../src/view/eventreport.cpp" line="+26"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
@@ -514,7 +530,7 @@ auslesen</translation>
         <translation>Tag</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+165"/>
         <source>Set</source>
         <translation>Filtern</translation>
     </message>
@@ -526,7 +542,8 @@ auslesen</translation>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
         <location filename="../../src/app/mainwindow_file.cpp" line="+31"/>
-        <location filename="../../src/cli/command_export.cpp" line="+30"/>
+        <location filename="../../src/app/mainwindow_summary.cpp" line="+111"/>
+        <location filename="../../src/cli/command_export.cpp" line="+35"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
         <source>Unable to save file</source>
         <translation>Datei kann nicht gespeichert werden</translation>
@@ -1037,12 +1054,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Pdf-Dateien (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../src/view/eventreport.cpp" line="+13"/>
+        <location filename="../../src/view/eventreport.cpp" line="+54"/>
         <source>Audit</source>
         <translation>Protokoll</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-33"/>
         <source>Page %1 of %2</source>
         <extracomment>Footer of an exported page: %1 is the page number, %2 the number of pages.</extracomment>
         <translation>Seite %1 von %2</translation>
@@ -1052,6 +1069,16 @@ Möchten Sie die Datei ersetzen?</translation>
         <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Achtung: Dieser Vorgang löscht alle Daten im Dallas-Schlüssel. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_summary.cpp" line="-59"/>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Shown: %1. Reset shows every event.</source>
+        <translation>Angezeigt: %1. Leeren zeigt alle Ereignisse.</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1359,21 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>Night hours</source>
+        <translation>Nachtstunden</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Security codes...</source>
         <translation>Sicherheitscodes...</translation>
     </message>
@@ -1349,6 +1391,286 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPage</name>
+    <message>
+        <location filename="../../src/audit/eventkinds.cpp" line="+30"/>
+        <location filename="../../src/view/summarycharts.cpp" line="+256"/>
+        <source>Openings</source>
+        <translation>Öffnungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valid codes</source>
+        <translation>Gültige Codes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong tries</source>
+        <translation>Fehleingaben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time penalties</source>
+        <translation>Sperrzeiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Silent alarms</source>
+        <translation>Stille Alarme</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Emergency opens</source>
+        <translation>Notöffnungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time delays started</source>
+        <translation>Gestartete Öffnungsverzögerungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clock changes</source>
+        <translation>Uhrzeitänderungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power and restarts</source>
+        <translation>Stromversorgung und Neustarts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Low battery</source>
+        <translation>Batterie schwach</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Configuration and user changes</source>
+        <translation>Konfigurations- und Benutzeränderungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Device faults</source>
+        <translation>Gerätefehler</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/summarytexts.cpp" line="+22"/>
+        <source>Silent alarm</source>
+        <translation>Stiller Alarm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emergency open</source>
+        <translation>Notöffnung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Three or more wrong tries within 10 minutes</source>
+        <translation>Drei oder mehr Fehleingaben innerhalb von 10 Minuten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time penalty</source>
+        <translation>Sperrzeit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opening at night or at the weekend</source>
+        <translation>Öffnung nachts oder am Wochenende</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opening while the time lock kept the safe shut</source>
+        <translation>Öffnung, während das Zeitschloss den Tresor gesperrt hielt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock set back</source>
+        <translation>Uhr zurückgestellt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock changed</source>
+        <translation>Uhr geändert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power loss or restart</source>
+        <translation>Stromausfall oder Neustart</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opening by a disabled or deleted user</source>
+        <translation>Öffnung durch einen deaktivierten oder gelöschten Benutzer</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>%1 wrong tries, the last at %2</source>
+        <translation>%1 Fehleingaben, die letzte am %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Opened at night, at the weekend</source>
+        <translation>Nachts am Wochenende geöffnet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opened at night</source>
+        <translation>Nachts geöffnet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opened at the weekend</source>
+        <translation>Am Wochenende geöffnet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opened inside a closing period, outside the weekly time-lock hours</source>
+        <translation>In einem Schließzeitraum und außerhalb der Zeiten des Wochenzeitschlosses geöffnet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opened inside a closing period</source>
+        <translation>In einem Schließzeitraum geöffnet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opened outside the weekly time-lock hours</source>
+        <translation>Außerhalb der Zeiten des Wochenzeitschlosses geöffnet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recorded after an event of %1</source>
+        <translation>Nach einem Ereignis vom %1 aufgezeichnet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Opened after being deleted on %1</source>
+        <translation>Nach dem Löschen am %1 geöffnet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opened after being disabled on %1</source>
+        <translation>Nach dem Deaktivieren am %1 geöffnet</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The audit holds no time-lock configuration: openings were not checked against time locks.</source>
+        <translation>Das Protokoll enthält keine Zeitschlosskonfiguration: Die Öffnungen wurden nicht mit Zeitschlössern abgeglichen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No event was flagged.</source>
+        <translation>Kein Ereignis markiert.</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/command_summary.cpp" line="+63"/>
+        <location filename="../../src/view/summarypage.cpp" line="+197"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+14"/>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/view/summarypage.cpp" line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+2"/>
+        <source>First event</source>
+        <translation>Erstes Ereignis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/view/summarypage.cpp" line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
+        <source>Last event</source>
+        <translation>Letztes Ereignis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/view/summarypage.cpp" line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
+        <source>Span in days</source>
+        <translation>Zeitraum in Tagen</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/summarycharts.cpp" line="-154"/>
+        <source>Openings by weekday and hour</source>
+        <translation>Öffnungen nach Wochentag und Stunde</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Events per day</source>
+        <translation>Ereignisse pro Tag</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Openings per user</source>
+        <translation>Öffnungen pro Benutzer</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>Other users</source>
+        <translation>Andere Benutzer</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/summarypage.cpp" line="-8"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+23"/>
+        <source>Events by kind</source>
+        <translation>Ereignisse nach Art</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-21"/>
+        <source>Trail</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+66"/>
+        <source>Flags</source>
+        <translation>Markierungen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Flag</source>
+        <translation>Markierung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/summaryreport.cpp" line="-78"/>
+        <source>Identification</source>
+        <translation>Identifikation</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>%1 more in the event table</source>
+        <translation>%1 weitere in der Ereignistabelle</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Audit summary</source>
+        <translation>Protokollzusammenfassung</translation>
     </message>
 </context>
 <context>

@@ -280,49 +280,60 @@ de auditoría</translation>
     <message>
         <location line="+27"/>
         <location filename="../../src/audit/eventtexts.cpp" line="+16"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+71"/>
         <source>Keypad</source>
         <translation>Teclado</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+234"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+9"/>
+        <location line="+4"/>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
     <message>
         <location line="-183"/>
         <location line="+285"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-3"/>
+        <location line="+5"/>
         <source>Firmware version:</source>
         <translation>Versión de firmware:</translation>
     </message>
     <message>
         <location line="-234"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-4"/>
         <source>Firmware date:</source>
         <translation>Fecha de firmware:</translation>
     </message>
     <message>
         <location line="+51"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
         <source>Description:</source>
         <translation>Descripción:</translation>
     </message>
     <message>
         <location line="+43"/>
         <location filename="../../src/audit/eventtexts.cpp" line="+3"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-11"/>
         <source>Lock</source>
         <translation>Cerradura</translation>
     </message>
     <message>
         <location line="+89"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+13"/>
         <source>Serial number:</source>
         <translation>Número de serie:</translation>
     </message>
     <message>
         <location line="+102"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+2"/>
         <source>Time delay:</source>
         <translation>Retardo de apertura:</translation>
     </message>
     <message>
         <location line="+51"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
         <source>Open window:</source>
         <translation>Ventana de apertura:</translation>
     </message>
@@ -362,7 +373,7 @@ de auditoría</translation>
         <translation>Bloqueo horario 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+89"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+90"/>
         <source>Export to Pdf</source>
         <translation>Exportar a Pdf</translation>
     </message>
@@ -370,6 +381,11 @@ de auditoría</translation>
         <location line="+3"/>
         <source>Export to Excel</source>
         <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export summary to PDF</source>
+        <translation>Exportar resumen a Pdf</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -443,7 +459,7 @@ de auditoría</translation>
         <translation>No se encuentra ninguna interfaz USB</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_events.cpp" line="+34"/>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+35"/>
         <location filename="../../src/view/eventreport.cpp" line="+26"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
@@ -514,7 +530,7 @@ de auditoría</translation>
         <translation>Día</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+165"/>
         <source>Set</source>
         <translation>Filtrar</translation>
     </message>
@@ -526,7 +542,8 @@ de auditoría</translation>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
         <location filename="../../src/app/mainwindow_file.cpp" line="+31"/>
-        <location filename="../../src/cli/command_export.cpp" line="+30"/>
+        <location filename="../../src/app/mainwindow_summary.cpp" line="+111"/>
+        <location filename="../../src/cli/command_export.cpp" line="+35"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
         <source>Unable to save file</source>
         <translation>No se puede guardar el archivo</translation>
@@ -1037,12 +1054,12 @@ Do you want to replace it?</source>
         <translation>Archivos Pdf (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../src/view/eventreport.cpp" line="+13"/>
+        <location filename="../../src/view/eventreport.cpp" line="+54"/>
         <source>Audit</source>
         <translation>Auditoría</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-33"/>
         <source>Page %1 of %2</source>
         <extracomment>Footer of an exported page: %1 is the page number, %2 the number of pages.</extracomment>
         <translation>Página %1 de %2</translation>
@@ -1052,6 +1069,16 @@ Do you want to replace it?</source>
         <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Atención: esta operación borrará todos los datos de la llave Dallas. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_summary.cpp" line="-59"/>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Shown: %1. Reset shows every event.</source>
+        <translation>Se muestran: %1. Borrar muestra todos los eventos.</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1359,21 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+10"/>
+        <source>Night hours</source>
+        <translation>Horas nocturnas</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Security codes...</source>
         <translation>Códigos de seguridad...</translation>
     </message>
@@ -1349,6 +1391,286 @@ Do you want to replace it?</source>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPage</name>
+    <message>
+        <location filename="../../src/audit/eventkinds.cpp" line="+30"/>
+        <location filename="../../src/view/summarycharts.cpp" line="+256"/>
+        <source>Openings</source>
+        <translation>Aperturas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valid codes</source>
+        <translation>Códigos válidos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong tries</source>
+        <translation>Intentos erróneos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time penalties</source>
+        <translation>Penalizaciones de tiempo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Silent alarms</source>
+        <translation>Alarmas silenciosas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Emergency opens</source>
+        <translation>Aperturas de emergencia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time delays started</source>
+        <translation>Retardos de apertura iniciados</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clock changes</source>
+        <translation>Cambios del reloj</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power and restarts</source>
+        <translation>Alimentación y reinicios</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Low battery</source>
+        <translation>Batería baja</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Configuration and user changes</source>
+        <translation>Cambios de configuración y usuarios</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Device faults</source>
+        <translation>Averías del dispositivo</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/summarytexts.cpp" line="+22"/>
+        <source>Silent alarm</source>
+        <translation>Alarma silenciosa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emergency open</source>
+        <translation>Apertura de emergencia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Three or more wrong tries within 10 minutes</source>
+        <translation>Tres o más intentos erróneos en 10 minutos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time penalty</source>
+        <translation>Penalización de tiempo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opening at night or at the weekend</source>
+        <translation>Apertura de noche o en fin de semana</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opening while the time lock kept the safe shut</source>
+        <translation>Apertura mientras el bloqueo horario mantenía cerrada la caja fuerte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock set back</source>
+        <translation>Reloj atrasado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock changed</source>
+        <translation>Reloj cambiado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power loss or restart</source>
+        <translation>Corte de alimentación o reinicio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opening by a disabled or deleted user</source>
+        <translation>Apertura por un usuario deshabilitado o eliminado</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>%1 wrong tries, the last at %2</source>
+        <translation>%1 intentos erróneos, el último el %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Opened at night, at the weekend</source>
+        <translation>Abierta de noche, en fin de semana</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opened at night</source>
+        <translation>Abierta de noche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opened at the weekend</source>
+        <translation>Abierta en fin de semana</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opened inside a closing period, outside the weekly time-lock hours</source>
+        <translation>Abierta en un periodo de cierre, fuera del horario del bloqueo horario semanal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opened inside a closing period</source>
+        <translation>Abierta en un periodo de cierre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opened outside the weekly time-lock hours</source>
+        <translation>Abierta fuera del horario del bloqueo horario semanal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recorded after an event of %1</source>
+        <translation>Registrado después de un evento del %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Opened after being deleted on %1</source>
+        <translation>Abierta tras la eliminación del %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opened after being disabled on %1</source>
+        <translation>Abierta tras la deshabilitación del %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The audit holds no time-lock configuration: openings were not checked against time locks.</source>
+        <translation>La auditoría no contiene una configuración de bloqueos horarios: las aperturas no se han comprobado frente a los bloqueos horarios.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No event was flagged.</source>
+        <translation>Ningún evento generó una alerta.</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/command_summary.cpp" line="+63"/>
+        <location filename="../../src/view/summarypage.cpp" line="+197"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+14"/>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/view/summarypage.cpp" line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+2"/>
+        <source>First event</source>
+        <translation>Primer evento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/view/summarypage.cpp" line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
+        <source>Last event</source>
+        <translation>Último evento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/view/summarypage.cpp" line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
+        <source>Span in days</source>
+        <translation>Duración en días</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/summarycharts.cpp" line="-154"/>
+        <source>Openings by weekday and hour</source>
+        <translation>Aperturas por día de la semana y hora</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Events per day</source>
+        <translation>Eventos por día</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Openings per user</source>
+        <translation>Aperturas por usuario</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>Other users</source>
+        <translation>Otros usuarios</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/summarypage.cpp" line="-8"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+23"/>
+        <source>Events by kind</source>
+        <translation>Eventos por tipo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-21"/>
+        <source>Trail</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+66"/>
+        <source>Flags</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Flag</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/summaryreport.cpp" line="-78"/>
+        <source>Identification</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>%1 more in the event table</source>
+        <translation>%1 más en la tabla de eventos</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Audit summary</source>
+        <translation>Resumen de la auditoría</translation>
     </message>
 </context>
 <context>

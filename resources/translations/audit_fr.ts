@@ -280,49 +280,60 @@ Dallas d&apos;audit</translation>
     <message>
         <location line="+27"/>
         <location filename="../../src/audit/eventtexts.cpp" line="+16"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+71"/>
         <source>Keypad</source>
         <translation>Clavier</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+234"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+9"/>
+        <location line="+4"/>
         <source>Name:</source>
         <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <location line="-183"/>
         <location line="+285"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-3"/>
+        <location line="+5"/>
         <source>Firmware version:</source>
         <translation>Version du micrologiciel&#xa0;:</translation>
     </message>
     <message>
         <location line="-234"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-4"/>
         <source>Firmware date:</source>
         <translation>Date du micrologiciel&#xa0;:</translation>
     </message>
     <message>
         <location line="+51"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
         <source>Description:</source>
         <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <location line="+43"/>
         <location filename="../../src/audit/eventtexts.cpp" line="+3"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-11"/>
         <source>Lock</source>
         <translation>Serrure</translation>
     </message>
     <message>
         <location line="+89"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+13"/>
         <source>Serial number:</source>
         <translation>Numéro de série&#xa0;:</translation>
     </message>
     <message>
         <location line="+102"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+2"/>
         <source>Time delay:</source>
         <translation>Retard d&apos;ouverture&#xa0;:</translation>
     </message>
     <message>
         <location line="+51"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
         <source>Open window:</source>
         <translation>Fenêtre d&apos;ouverture&#xa0;:</translation>
     </message>
@@ -362,7 +373,7 @@ Dallas d&apos;audit</translation>
         <translation>Blocage horaire 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+89"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+90"/>
         <source>Export to Pdf</source>
         <translation>Exporter en Pdf</translation>
     </message>
@@ -370,6 +381,11 @@ Dallas d&apos;audit</translation>
         <location line="+3"/>
         <source>Export to Excel</source>
         <translation>Exporter vers Excel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export summary to PDF</source>
+        <translation>Exporter le résumé en Pdf</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -443,7 +459,7 @@ Dallas d&apos;audit</translation>
         <translation>Impossible de trouver une interface USB</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_events.cpp" line="+34"/>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+35"/>
         <location filename="../../src/view/eventreport.cpp" line="+26"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
@@ -514,7 +530,7 @@ Dallas d&apos;audit</translation>
         <translation>Jour</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+165"/>
         <source>Set</source>
         <translation>Filtrer</translation>
     </message>
@@ -526,7 +542,8 @@ Dallas d&apos;audit</translation>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
         <location filename="../../src/app/mainwindow_file.cpp" line="+31"/>
-        <location filename="../../src/cli/command_export.cpp" line="+30"/>
+        <location filename="../../src/app/mainwindow_summary.cpp" line="+111"/>
+        <location filename="../../src/cli/command_export.cpp" line="+35"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
         <source>Unable to save file</source>
         <translation>Impossible d&apos;enregistrer le fichier</translation>
@@ -1037,12 +1054,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Fichiers Pdf (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../src/view/eventreport.cpp" line="+13"/>
+        <location filename="../../src/view/eventreport.cpp" line="+54"/>
         <source>Audit</source>
         <translation>Audit</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-33"/>
         <source>Page %1 of %2</source>
         <extracomment>Footer of an exported page: %1 is the page number, %2 the number of pages.</extracomment>
         <translation>Page %1 sur %2</translation>
@@ -1052,6 +1069,16 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Attention&#xa0;: cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_summary.cpp" line="-59"/>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Shown: %1. Reset shows every event.</source>
+        <translation>Affichés&#xa0;: %1. Effacer affiche tous les événements.</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1359,21 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>Night hours</source>
+        <translation>Heures de nuit</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Security codes...</source>
         <translation>Codes de sécurité...</translation>
     </message>
@@ -1349,6 +1391,286 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPage</name>
+    <message>
+        <location filename="../../src/audit/eventkinds.cpp" line="+30"/>
+        <location filename="../../src/view/summarycharts.cpp" line="+256"/>
+        <source>Openings</source>
+        <translation>Ouvertures</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valid codes</source>
+        <translation>Codes valides</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong tries</source>
+        <translation>Essais erronés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time penalties</source>
+        <translation>Pénalités de temps</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Silent alarms</source>
+        <translation>Alarmes silencieuses</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Emergency opens</source>
+        <translation>Ouvertures d&apos;urgence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time delays started</source>
+        <translation>Retards d&apos;ouverture démarrés</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clock changes</source>
+        <translation>Modifications de l&apos;horloge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power and restarts</source>
+        <translation>Alimentation et redémarrages</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Low battery</source>
+        <translation>Batterie faible</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Configuration and user changes</source>
+        <translation>Modifications de configuration et d&apos;utilisateurs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Device faults</source>
+        <translation>Défauts de l&apos;appareil</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/summarytexts.cpp" line="+22"/>
+        <source>Silent alarm</source>
+        <translation>Alarme silencieuse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emergency open</source>
+        <translation>Ouverture d&apos;urgence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Three or more wrong tries within 10 minutes</source>
+        <translation>Trois essais erronés ou plus en 10 minutes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time penalty</source>
+        <translation>Pénalité de temps</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opening at night or at the weekend</source>
+        <translation>Ouverture la nuit ou le week-end</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opening while the time lock kept the safe shut</source>
+        <translation>Ouverture alors que le blocage horaire gardait le coffre fermé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock set back</source>
+        <translation>Horloge reculée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock changed</source>
+        <translation>Horloge modifiée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power loss or restart</source>
+        <translation>Coupure d&apos;alimentation ou redémarrage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opening by a disabled or deleted user</source>
+        <translation>Ouverture par un utilisateur désactivé ou supprimé</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>%1 wrong tries, the last at %2</source>
+        <translation>%1 essais erronés, le dernier le %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Opened at night, at the weekend</source>
+        <translation>Ouvert la nuit, le week-end</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opened at night</source>
+        <translation>Ouvert la nuit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opened at the weekend</source>
+        <translation>Ouvert le week-end</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opened inside a closing period, outside the weekly time-lock hours</source>
+        <translation>Ouvert pendant une période de fermeture, en dehors des heures du blocage horaire hebdomadaire</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opened inside a closing period</source>
+        <translation>Ouvert pendant une période de fermeture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opened outside the weekly time-lock hours</source>
+        <translation>Ouvert en dehors des heures du blocage horaire hebdomadaire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recorded after an event of %1</source>
+        <translation>Enregistré après un événement du %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Opened after being deleted on %1</source>
+        <translation>Ouvert après la suppression du %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opened after being disabled on %1</source>
+        <translation>Ouvert après la désactivation du %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The audit holds no time-lock configuration: openings were not checked against time locks.</source>
+        <translation>L&apos;audit ne contient aucune configuration de blocage horaire&#xa0;: les ouvertures n&apos;ont pas été vérifiées par rapport aux blocages horaires.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No event was flagged.</source>
+        <translation>Aucun événement signalé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/command_summary.cpp" line="+63"/>
+        <location filename="../../src/view/summarypage.cpp" line="+197"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+14"/>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/view/summarypage.cpp" line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+2"/>
+        <source>First event</source>
+        <translation>Premier événement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/view/summarypage.cpp" line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
+        <source>Last event</source>
+        <translation>Dernier événement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/view/summarypage.cpp" line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
+        <source>Span in days</source>
+        <translation>Durée en jours</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/summarycharts.cpp" line="-154"/>
+        <source>Openings by weekday and hour</source>
+        <translation>Ouvertures par jour de la semaine et heure</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Events per day</source>
+        <translation>Événements par jour</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Openings per user</source>
+        <translation>Ouvertures par utilisateur</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>Other users</source>
+        <translation>Autres utilisateurs</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/summarypage.cpp" line="-8"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+23"/>
+        <source>Events by kind</source>
+        <translation>Événements par type</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-21"/>
+        <source>Trail</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+66"/>
+        <source>Flags</source>
+        <translation>Signalements</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Flag</source>
+        <translation>Signalement</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/summaryreport.cpp" line="-78"/>
+        <source>Identification</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>%1 more in the event table</source>
+        <translation>%1 de plus dans le tableau des événements</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Audit summary</source>
+        <translation>Résumé de l&apos;audit</translation>
     </message>
 </context>
 <context>

@@ -280,49 +280,60 @@ Dallas di audit</translation>
     <message>
         <location line="+27"/>
         <location filename="../../src/audit/eventtexts.cpp" line="+16"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+71"/>
         <source>Keypad</source>
         <translation>Tastiera</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+234"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+9"/>
+        <location line="+4"/>
         <source>Name:</source>
         <translation>Nome:</translation>
     </message>
     <message>
         <location line="-183"/>
         <location line="+285"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-3"/>
+        <location line="+5"/>
         <source>Firmware version:</source>
         <translation>Versione firmware:</translation>
     </message>
     <message>
         <location line="-234"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-4"/>
         <source>Firmware date:</source>
         <translation>Data firmware:</translation>
     </message>
     <message>
         <location line="+51"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
         <source>Description:</source>
         <translation>Descrizione:</translation>
     </message>
     <message>
         <location line="+43"/>
         <location filename="../../src/audit/eventtexts.cpp" line="+3"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-11"/>
         <source>Lock</source>
         <translation>Serratura</translation>
     </message>
     <message>
         <location line="+89"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+13"/>
         <source>Serial number:</source>
         <translation>Numero di serie:</translation>
     </message>
     <message>
         <location line="+102"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+2"/>
         <source>Time delay:</source>
         <translation>Ritardo di apertura:</translation>
     </message>
     <message>
         <location line="+51"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
         <source>Open window:</source>
         <translation>Finestra di apertura:</translation>
     </message>
@@ -362,7 +373,7 @@ Dallas di audit</translation>
         <translation>Blocco orario 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+89"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+90"/>
         <source>Export to Pdf</source>
         <translation>Esporta in Pdf</translation>
     </message>
@@ -370,6 +381,11 @@ Dallas di audit</translation>
         <location line="+3"/>
         <source>Export to Excel</source>
         <translation>Esporta in Excel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export summary to PDF</source>
+        <translation>Esporta riepilogo in Pdf</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -443,7 +459,7 @@ Dallas di audit</translation>
         <translation>Impossibile trovare un&apos;interfaccia USB</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_events.cpp" line="+34"/>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+35"/>
         <location filename="../../src/view/eventreport.cpp" line="+26"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
@@ -514,7 +530,7 @@ Dallas di audit</translation>
         <translation>Giorno</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+165"/>
         <source>Set</source>
         <translation>Filtra</translation>
     </message>
@@ -526,7 +542,8 @@ Dallas di audit</translation>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
         <location filename="../../src/app/mainwindow_file.cpp" line="+31"/>
-        <location filename="../../src/cli/command_export.cpp" line="+30"/>
+        <location filename="../../src/app/mainwindow_summary.cpp" line="+111"/>
+        <location filename="../../src/cli/command_export.cpp" line="+35"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
         <source>Unable to save file</source>
         <translation>Impossibile salvare il file</translation>
@@ -1037,12 +1054,12 @@ Sostituirlo?</translation>
         <translation>File Pdf (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../src/view/eventreport.cpp" line="+13"/>
+        <location filename="../../src/view/eventreport.cpp" line="+54"/>
         <source>Audit</source>
         <translation>Audit</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-33"/>
         <source>Page %1 of %2</source>
         <extracomment>Footer of an exported page: %1 is the page number, %2 the number of pages.</extracomment>
         <translation>Pagina %1 di %2</translation>
@@ -1052,6 +1069,16 @@ Sostituirlo?</translation>
         <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Attenzione: questa operazione cancellerà tutti i dati della chiave Dallas. Procedere?</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_summary.cpp" line="-59"/>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Shown: %1. Reset shows every event.</source>
+        <translation>Mostrati: %1. Azzera mostra tutti gli eventi.</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1359,21 @@ Sostituirlo?</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>Night hours</source>
+        <translation>Ore notturne</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>From</source>
+        <translation>Dalle</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>to</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Security codes...</source>
         <translation>Codici di sicurezza...</translation>
     </message>
@@ -1349,6 +1391,286 @@ Sostituirlo?</translation>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPage</name>
+    <message>
+        <location filename="../../src/audit/eventkinds.cpp" line="+30"/>
+        <location filename="../../src/view/summarycharts.cpp" line="+256"/>
+        <source>Openings</source>
+        <translation>Aperture</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valid codes</source>
+        <translation>Codici validi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong tries</source>
+        <translation>Tentativi errati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time penalties</source>
+        <translation>Penalità di tempo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Silent alarms</source>
+        <translation>Allarmi silenziosi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Emergency opens</source>
+        <translation>Aperture di emergenza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time delays started</source>
+        <translation>Ritardi di apertura avviati</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clock changes</source>
+        <translation>Modifiche dell&apos;orologio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power and restarts</source>
+        <translation>Alimentazione e riavvii</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Low battery</source>
+        <translation>Batteria scarica</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Configuration and user changes</source>
+        <translation>Modifiche di configurazione e utenti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Device faults</source>
+        <translation>Guasti del dispositivo</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/summarytexts.cpp" line="+22"/>
+        <source>Silent alarm</source>
+        <translation>Allarme silenzioso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emergency open</source>
+        <translation>Apertura di emergenza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Three or more wrong tries within 10 minutes</source>
+        <translation>Tre o più tentativi errati in 10 minuti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time penalty</source>
+        <translation>Penalità di tempo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opening at night or at the weekend</source>
+        <translation>Apertura di notte o nel fine settimana</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opening while the time lock kept the safe shut</source>
+        <translation>Apertura mentre il blocco orario teneva chiusa la cassaforte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock set back</source>
+        <translation>Orologio portato indietro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock changed</source>
+        <translation>Orologio modificato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power loss or restart</source>
+        <translation>Mancanza di alimentazione o riavvio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opening by a disabled or deleted user</source>
+        <translation>Apertura da parte di un utente disabilitato o cancellato</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>%1 wrong tries, the last at %2</source>
+        <translation>%1 tentativi errati, l&apos;ultimo il %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Opened at night, at the weekend</source>
+        <translation>Aperta di notte, nel fine settimana</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opened at night</source>
+        <translation>Aperta di notte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opened at the weekend</source>
+        <translation>Aperta nel fine settimana</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opened inside a closing period, outside the weekly time-lock hours</source>
+        <translation>Aperta in un periodo di chiusura, fuori dagli orari del blocco orario settimanale</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opened inside a closing period</source>
+        <translation>Aperta in un periodo di chiusura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opened outside the weekly time-lock hours</source>
+        <translation>Aperta fuori dagli orari del blocco orario settimanale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recorded after an event of %1</source>
+        <translation>Registrato dopo un evento del %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Opened after being deleted on %1</source>
+        <translation>Aperta dopo la cancellazione del %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opened after being disabled on %1</source>
+        <translation>Aperta dopo la disabilitazione del %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The audit holds no time-lock configuration: openings were not checked against time locks.</source>
+        <translation>L&apos;audit non contiene una configurazione dei blocchi orari: le aperture non sono state verificate rispetto ai blocchi orari.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No event was flagged.</source>
+        <translation>Nessun evento segnalato.</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/command_summary.cpp" line="+63"/>
+        <location filename="../../src/view/summarypage.cpp" line="+197"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+14"/>
+        <source>Events</source>
+        <translation>Eventi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/view/summarypage.cpp" line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+2"/>
+        <source>First event</source>
+        <translation>Primo evento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/view/summarypage.cpp" line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
+        <source>Last event</source>
+        <translation>Ultimo evento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/view/summarypage.cpp" line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
+        <source>Span in days</source>
+        <translation>Durata in giorni</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/summarycharts.cpp" line="-154"/>
+        <source>Openings by weekday and hour</source>
+        <translation>Aperture per giorno della settimana e ora</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Events per day</source>
+        <translation>Eventi al giorno</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Openings per user</source>
+        <translation>Aperture per utente</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Hour</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>Other users</source>
+        <translation>Altri utenti</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/summarypage.cpp" line="-8"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+23"/>
+        <source>Events by kind</source>
+        <translation>Eventi per tipo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-21"/>
+        <source>Trail</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+66"/>
+        <source>Flags</source>
+        <translation>Segnalazioni</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Flag</source>
+        <translation>Segnalazione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/summaryreport.cpp" line="-78"/>
+        <source>Identification</source>
+        <translation>Identificazione</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>%1 more in the event table</source>
+        <translation>altri %1 nella tabella eventi</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Audit summary</source>
+        <translation>Riepilogo dell&apos;audit</translation>
     </message>
 </context>
 <context>

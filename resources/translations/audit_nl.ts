@@ -280,49 +280,60 @@ lezen</translation>
     <message>
         <location line="+27"/>
         <location filename="../../src/audit/eventtexts.cpp" line="+16"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+71"/>
         <source>Keypad</source>
         <translation>Toetsenbord</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+234"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+9"/>
+        <location line="+4"/>
         <source>Name:</source>
         <translation>Naam:</translation>
     </message>
     <message>
         <location line="-183"/>
         <location line="+285"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-3"/>
+        <location line="+5"/>
         <source>Firmware version:</source>
         <translation>Firmwareversie:</translation>
     </message>
     <message>
         <location line="-234"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-4"/>
         <source>Firmware date:</source>
         <translation>Firmwaredatum:</translation>
     </message>
     <message>
         <location line="+51"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
         <source>Description:</source>
         <translation>Beschrijving:</translation>
     </message>
     <message>
         <location line="+43"/>
         <location filename="../../src/audit/eventtexts.cpp" line="+3"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-11"/>
         <source>Lock</source>
         <translation>Slot</translation>
     </message>
     <message>
         <location line="+89"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+13"/>
         <source>Serial number:</source>
         <translation>Serienummer:</translation>
     </message>
     <message>
         <location line="+102"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+2"/>
         <source>Time delay:</source>
         <translation>Openingsvertraging:</translation>
     </message>
     <message>
         <location line="+51"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
         <source>Open window:</source>
         <translation>Openingsvenster:</translation>
     </message>
@@ -362,7 +373,7 @@ lezen</translation>
         <translation>Tijdslot 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+89"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+90"/>
         <source>Export to Pdf</source>
         <translation>Exporteren naar Pdf</translation>
     </message>
@@ -370,6 +381,11 @@ lezen</translation>
         <location line="+3"/>
         <source>Export to Excel</source>
         <translation>Exporteren naar Excel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export summary to PDF</source>
+        <translation>Samenvatting exporteren naar Pdf</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -443,7 +459,7 @@ lezen</translation>
         <translation>Geen USB-interface gevonden</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_events.cpp" line="+34"/>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+35"/>
         <location filename="../../src/view/eventreport.cpp" line="+26"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
@@ -514,7 +530,7 @@ lezen</translation>
         <translation>Dag</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+165"/>
         <source>Set</source>
         <translation>Filter</translation>
     </message>
@@ -526,7 +542,8 @@ lezen</translation>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
         <location filename="../../src/app/mainwindow_file.cpp" line="+31"/>
-        <location filename="../../src/cli/command_export.cpp" line="+30"/>
+        <location filename="../../src/app/mainwindow_summary.cpp" line="+111"/>
+        <location filename="../../src/cli/command_export.cpp" line="+35"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
         <source>Unable to save file</source>
         <translation>Kan het bestand niet opslaan</translation>
@@ -1037,12 +1054,12 @@ Wilt u het vervangen?</translation>
         <translation>Pdf-bestanden (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../src/view/eventreport.cpp" line="+13"/>
+        <location filename="../../src/view/eventreport.cpp" line="+54"/>
         <source>Audit</source>
         <translation>Audit</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-33"/>
         <source>Page %1 of %2</source>
         <extracomment>Footer of an exported page: %1 is the page number, %2 the number of pages.</extracomment>
         <translation>Pagina %1 van %2</translation>
@@ -1052,6 +1069,16 @@ Wilt u het vervangen?</translation>
         <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Waarschuwing: deze bewerking wist alle gegevens in de Dallas-sleutel. Wilt u doorgaan?</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_summary.cpp" line="-59"/>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Shown: %1. Reset shows every event.</source>
+        <translation>Getoond: %1. Legen toont alle gebeurtenissen.</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1359,21 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>Night hours</source>
+        <translation>Nachturen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>From</source>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>to</source>
+        <translation>tot</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Security codes...</source>
         <translation>Beveiligingscodes...</translation>
     </message>
@@ -1349,6 +1391,286 @@ Wilt u het vervangen?</translation>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPage</name>
+    <message>
+        <location filename="../../src/audit/eventkinds.cpp" line="+30"/>
+        <location filename="../../src/view/summarycharts.cpp" line="+256"/>
+        <source>Openings</source>
+        <translation>Openingen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valid codes</source>
+        <translation>Geldige codes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong tries</source>
+        <translation>Foutieve pogingen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time penalties</source>
+        <translation>Strafvertragingen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Silent alarms</source>
+        <translation>Stille alarmen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Emergency opens</source>
+        <translation>Noodopeningen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time delays started</source>
+        <translation>Openingsvertragingen gestart</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clock changes</source>
+        <translation>Klokwijzigingen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power and restarts</source>
+        <translation>Voeding en herstarts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Low battery</source>
+        <translation>Batterij zwak</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Configuration and user changes</source>
+        <translation>Configuratie- en gebruikerswijzigingen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Device faults</source>
+        <translation>Apparaatstoringen</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/summarytexts.cpp" line="+22"/>
+        <source>Silent alarm</source>
+        <translation>Stil alarm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emergency open</source>
+        <translation>Noodopening</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Three or more wrong tries within 10 minutes</source>
+        <translation>Drie of meer foutieve pogingen binnen 10 minuten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time penalty</source>
+        <translation>Strafvertraging</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opening at night or at the weekend</source>
+        <translation>Opening &apos;s nachts of in het weekend</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opening while the time lock kept the safe shut</source>
+        <translation>Opening terwijl het tijdslot de kluis gesloten hield</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock set back</source>
+        <translation>Klok teruggezet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock changed</source>
+        <translation>Klok gewijzigd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power loss or restart</source>
+        <translation>Voedingsonderbreking of herstart</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opening by a disabled or deleted user</source>
+        <translation>Opening door een uitgeschakelde of verwijderde gebruiker</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>%1 wrong tries, the last at %2</source>
+        <translation>%1 foutieve pogingen, de laatste op %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Opened at night, at the weekend</source>
+        <translation>&apos;s Nachts geopend, in het weekend</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opened at night</source>
+        <translation>&apos;s Nachts geopend</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opened at the weekend</source>
+        <translation>In het weekend geopend</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opened inside a closing period, outside the weekly time-lock hours</source>
+        <translation>Geopend in een sluitingsperiode, buiten de uren van het weektijdslot</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opened inside a closing period</source>
+        <translation>Geopend in een sluitingsperiode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opened outside the weekly time-lock hours</source>
+        <translation>Geopend buiten de uren van het weektijdslot</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recorded after an event of %1</source>
+        <translation>Vastgelegd na een gebeurtenis van %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Opened after being deleted on %1</source>
+        <translation>Geopend na verwijdering op %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opened after being disabled on %1</source>
+        <translation>Geopend na uitschakeling op %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The audit holds no time-lock configuration: openings were not checked against time locks.</source>
+        <translation>De audit bevat geen tijdslotconfiguratie: de openingen zijn niet aan tijdsloten getoetst.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No event was flagged.</source>
+        <translation>Geen gebeurtenis gemarkeerd.</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/command_summary.cpp" line="+63"/>
+        <location filename="../../src/view/summarypage.cpp" line="+197"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+14"/>
+        <source>Events</source>
+        <translation>Gebeurtenissen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/view/summarypage.cpp" line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+2"/>
+        <source>First event</source>
+        <translation>Eerste gebeurtenis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/view/summarypage.cpp" line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
+        <source>Last event</source>
+        <translation>Laatste gebeurtenis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/view/summarypage.cpp" line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+1"/>
+        <source>Span in days</source>
+        <translation>Duur in dagen</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/summarycharts.cpp" line="-154"/>
+        <source>Openings by weekday and hour</source>
+        <translation>Openingen per weekdag en uur</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Events per day</source>
+        <translation>Gebeurtenissen per dag</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Openings per user</source>
+        <translation>Openingen per gebruiker</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Hour</source>
+        <translation>Uur</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>Other users</source>
+        <translation>Andere gebruikers</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/summarypage.cpp" line="-8"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+23"/>
+        <source>Events by kind</source>
+        <translation>Gebeurtenissen per soort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="-21"/>
+        <source>Trail</source>
+        <translation>Verloop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../src/view/summaryreport.cpp" line="+66"/>
+        <source>Flags</source>
+        <translation>Markeringen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Flag</source>
+        <translation>Markering</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>User</source>
+        <translation>Gebruiker</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/summaryreport.cpp" line="-78"/>
+        <source>Identification</source>
+        <translation>Identificatie</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>%1 more in the event table</source>
+        <translation>nog %1 in de gebeurtenissentabel</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Audit summary</source>
+        <translation>Samenvatting van de audit</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@ MainWindow::MainWindow(QWidget *parent)
     dateFilter = new QCheckList(ui->widget);
     userFilter = new QCheckList(ui->widget);
     eventFilter = new QCheckList(ui->widget);
+    setUpSummaryPage();
 
     settingsPath = settingsFilePath();
     {
@@ -91,6 +92,9 @@ void MainWindow::buildMenus()
     exportXlsxAction = exportMenu->addAction(QIcon(QStringLiteral(":/Resources/if_excel_272703.png")),
                                              tr("Export to Excel"));
     connect(exportXlsxAction, &QAction::triggered, this, &MainWindow::onExportXlsx);
+    exportSummaryPdfAction = exportMenu->addAction(QIcon(QStringLiteral(":/Resources/if_pdf_272705.png")),
+                                                   tr("Export summary to PDF"));
+    connect(exportSummaryPdfAction, &QAction::triggered, this, &MainWindow::onExportSummaryPdf);
     ui->buttonExport->setMenu(exportMenu);
 
     // The model names are the same in every language.
@@ -157,6 +161,7 @@ void MainWindow::clearAudit()
 
     auditDocument.clear();
     shownAuditDevice.reset();
+    fillSummaryPage();
 }
 
 std::unique_ptr<AuditDocument> MainWindow::freshDocument() const

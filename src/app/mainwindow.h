@@ -27,16 +27,20 @@ class QNetworkReply;
 class QPushButton;
 class QWidget;
 class QCheckList;
+class QLabel;
 class ColumnAlignedLayout;
+class SummaryPage;
 
 namespace Ui {
 class MainWindow;
 }
 
 namespace audit {
+struct AuditOverview;
 struct DallasDataArea;
 struct DallasAuditResult;
 enum class DallasAuditStatus;
+enum class EventKind;
 }
 
 struct UsersLogChannel;
@@ -170,6 +174,7 @@ private:
 
     QAction *exportPdfAction = nullptr;
     QAction *exportXlsxAction = nullptr;
+    QAction *exportSummaryPdfAction = nullptr;
     QAction *pavoraLock1KeyAction = nullptr;
     QAction *pavoraLock2KeyAction = nullptr;
     QAction *kelvraKeyAction = nullptr;
@@ -304,4 +309,27 @@ private:
     // the wait cursor; a failed write is reported (mainwindow_export.cpp).
     void exportEvents(AuditFileDialog::Purpose purpose,
                       const std::function<bool(const QString &, const QVector<audit::EventRowTexts> &)> &write);
+
+    // The summary page (mainwindow_summary.cpp).
+public:
+    SummaryPage *summaryPage = nullptr;
+    // Fills the summary page from the audit shown, its time-lock configuration and the stored
+    // night hours, in the current language and formats.
+    void fillSummaryPage();
+    // The event table shows the events of a kind: the event filter ticks their texts.
+    void showEventsOfKind(audit::EventKind kind);
+    // The event table shows exactly these events (indices into the event list), as one flag of
+    // the summary names them; `caption` says which. Set, Reset and a new fill end it.
+    void showOnlyEvents(const QVector<int> &events, const QString &caption);
+    // "Export summary to PDF": asks where, then writes the summary report there. Connected by
+    // pointer rather than declared a slot: the window's slots are the form's and the menus' own.
+    void onExportSummaryPdf();
+
+private:
+    void setUpSummaryPage();
+    void endEventSelection();
+    // The overview the page shows.
+    std::shared_ptr<const audit::AuditOverview> shownOverview;
+    // Under the filter bar while the table shows the events of a flag.
+    QLabel *eventSelectionNotice = nullptr;
 };

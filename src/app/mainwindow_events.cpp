@@ -12,6 +12,7 @@
 #include "view/columnfit.h"
 #include "view/eventfilter.h"
 #include "view/qchecklist.h"
+#include "view/rowvisibility.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -78,24 +79,6 @@ QString cellText(const QTableWidget *table, int row, int column)
     return item ? item->text() : QString();
 }
 
-// Shows or hides the rows so that row r is hidden exactly when hidden(r) holds. Only rows whose
-// state changes are touched, and the vertical header does not repaint per row: hiding thousands
-// of rows one by one would otherwise recompute every section position each time.
-template <typename HiddenWhen>
-void applyRowVisibility(QTableWidget *table, HiddenWhen hidden)
-{
-    QHeaderView *rows = table->verticalHeader();
-    const bool updates = rows->updatesEnabled();
-    rows->setUpdatesEnabled(false);
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const bool hide = hidden(row);
-        if (table->isRowHidden(row) != hide)
-            table->setRowHidden(row, hide);
-    }
-    rows->setUpdatesEnabled(updates);
-    table->viewport()->update();
-}
-
 } // namespace
 
 void MainWindow::decodeDeviceInfo(int lockAddress)
@@ -136,6 +119,8 @@ void MainWindow::fillEventTable()
     widenColumnToContents(ui->tableWidget, DateColumn);
     widenColumnToContents(ui->tableWidget, UserColumn);
     fillFilterLists();
+    endEventSelection();
+    fillSummaryPage();
 }
 
 void MainWindow::fillInfoPage()
@@ -263,6 +248,7 @@ void MainWindow::rebuildFilterBar()
 
 void MainWindow::onSetFilter()
 {
+    endEventSelection();
     const EventRowFilter filter(dateFilter->tickedTexts(), userFilter->tickedTexts(),
                                 eventFilter->tickedTexts());
     QTableWidget *table = ui->tableWidget;
@@ -278,6 +264,7 @@ void MainWindow::onSetFilter()
 
 void MainWindow::onResetFilter()
 {
+    endEventSelection();
     for (QCheckList *list : {dateFilter, userFilter, eventFilter})
         list->setAllCheckStates(Qt::Unchecked);
     applyRowVisibility(ui->tableWidget, [](int) { return false; });

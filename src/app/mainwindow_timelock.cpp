@@ -108,6 +108,8 @@ void MainWindow::showTimeLocks()
         fillOpeningPeriods();
     }
     fillDstTable();
+    // The summary checks openings against the configuration shown.
+    fillSummaryPage();
 }
 
 void MainWindow::onTimeLock()

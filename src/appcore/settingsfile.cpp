@@ -50,3 +50,12 @@ audit::DisplayOptions storedDisplayOptions()
     const QSettings settings(settingsFilePath(), QSettings::IniFormat);
     return audit::DisplayOptions::fromSettings(settings);
 }
+
+audit::NightHours storedNightHours()
+{
+    const QSettings settings(settingsFilePath(), QSettings::IniFormat);
+    audit::NightHours night;
+    if (!audit::NightHours::fromText(settings.value(SettingsKey::NightHours).toString(), &night))
+        night = audit::NightHours();
+    return night;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audit/displayformat.h"
+#include "audit/summaryrules.h"
 
 #include <QString>
 
@@ -12,6 +13,8 @@ constexpr char MainWindowState[] = "mainWindowState";
 constexpr char Language[] = "Language";
 constexpr char DateFormat[] = "DateFormat";
 constexpr char HourFormat[] = "HourFormat";
+// The night of the summary's night-and-weekend flag, "HH:mm-HH:mm".
+constexpr char NightHours[] = "NightHours";
 // The update server, set in the "Update server" dialog; its password is kept in the credential
 // store, never here.
 constexpr char UpdateHost[] = "UpdateHost";
@@ -29,3 +32,7 @@ QString settingsFilePathForWriting();
 // The date and time formats stored in Settings.ini ("DateFormat", "HourFormat"; 0 when missing).
 // Read afresh at every call, so a change made in the settings dialog shows at the next fill.
 audit::DisplayOptions storedDisplayOptions();
+
+// The night hours stored in Settings.ini ("NightHours"), or the default night (20:00-06:00) when
+// the key is missing or unreadable. Read afresh at every call.
+audit::NightHours storedNightHours();

@@ -1,5 +1,7 @@
 #include "audit/displayformat.h"
 
+#include "audit/clockreading.h"
+
 #include <QSettings>
 
 namespace audit {
@@ -11,8 +13,6 @@ constexpr int kMonthFirst = 1;
 constexpr int kClock24 = 0;
 constexpr int kClock12 = 1;
 
-constexpr qint64 kSecondsPerDay = 24 * 60 * 60;
-constexpr qint64 kDeviceEpochJulianDay = 2451545; // 2000-01-01
 
 // Which column of the pattern tables a pair of options selects. Only the three known pairs have
 // columns of their own; every other pair, stored values outside 0 and 1 included, takes the last.
@@ -27,12 +27,6 @@ PatternColumn columnOf(const DisplayOptions &options)
     if (options.dateFormat == kMonthFirst && options.hourFormat == kClock24)
         return PatternColumn::MonthFirst24;
     return PatternColumn::MonthFirst12;
-}
-
-qint64 floorDivide(qint64 numerator, qint64 denominator)
-{
-    const qint64 quotient = numerator / denominator;
-    return (numerator % denominator < 0) ? quotient - 1 : quotient;
 }
 
 } // namespace
@@ -109,10 +103,9 @@ QString formatTime(const QTime &time, const QString &pattern)
 
 QDateTime deviceClockDateTime(qint64 secondsFrom2000)
 {
-    const qint64 days = floorDivide(secondsFrom2000, kSecondsPerDay);
-    const qint64 secondOfDay = secondsFrom2000 - days * kSecondsPerDay;
-    return QDateTime(QDate::fromJulianDay(kDeviceEpochJulianDay + days),
-                     QTime::fromMSecsSinceStartOfDay(int(secondOfDay * 1000)), Qt::UTC);
+    const ClockReading reading = clockReading(secondsFrom2000);
+    return QDateTime(clockDate(reading.day),
+                     QTime::fromMSecsSinceStartOfDay(reading.secondOfDay * 1000), Qt::UTC);
 }
 
 bool deviceClockSeconds(int year, int month, int day, int hour, int minute, int second,
@@ -120,7 +113,7 @@ bool deviceClockSeconds(int year, int month, int day, int hour, int minute, int 
 {
     if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second))
         return false;
-    const qint64 days = QDate(year, month, day).toJulianDay() - kDeviceEpochJulianDay;
+    const qint64 days = clockDay(QDate(year, month, day));
     *secondsFrom2000 = days * kSecondsPerDay + hour * 3600 + minute * 60 + second;
     return true;
 }

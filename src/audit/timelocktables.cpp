@@ -54,21 +54,37 @@ QString periodDateText(int year, int month, int day, int hour, int minute,
                                            : dateTimePattern(options));
 }
 
-DatePeriodRow periodRow(const quint8 *record, int startDay, const DisplayOptions &options)
+DatePeriod datePeriod(const quint8 *record, bool opening, int startDay)
 {
     const quint8 startMonthByte = record[kPeriodStartMonthAndHighYear];
     const quint8 endMonthByte = record[kPeriodEndMonthAndLowYear];
-    const int year = kBaseYear + 16 * (startMonthByte >> 4) + (endMonthByte >> 4);
-    DatePeriodRow row;
-    row.start = periodDateText(year, startMonthByte & 0x0F, startDay, record[kPeriodStartHour],
-                               record[kPeriodStartMinute], options);
-    row.end = periodDateText(year, endMonthByte & 0x0F, record[kPeriodEndDay],
-                             record[kPeriodEndHour], record[kPeriodEndMinute], options);
-    return row;
+    DatePeriod period;
+    period.opening = opening;
+    period.year = kBaseYear + 16 * (startMonthByte >> 4) + (endMonthByte >> 4);
+    period.startMonth = startMonthByte & 0x0F;
+    period.startDay = startDay;
+    period.startHour = record[kPeriodStartHour];
+    period.startMinute = record[kPeriodStartMinute];
+    period.endMonth = endMonthByte & 0x0F;
+    period.endDay = record[kPeriodEndDay];
+    period.endHour = record[kPeriodEndHour];
+    period.endMinute = record[kPeriodEndMinute];
+    return period;
 }
 
-void appendSecondLayoutRows(const PeriodBlock &block, PeriodTables &tables,
-                            const DisplayOptions &options)
+// The first layout: every record of the block whose first byte is not 0 is of the block's kind.
+void appendFirstLayoutPeriods(const PeriodBlock &block, bool opening, QVector<DatePeriod> &periods)
+{
+    for (int offset = 0; offset + kPeriodRecordSize <= int(block.size());
+         offset += kPeriodRecordSize) {
+        const quint8 *record = block.data() + offset;
+        if (record[kPeriodStartDay] != kEmptyPeriodRecord)
+            periods.append(datePeriod(record, opening, record[kPeriodStartDay]));
+    }
+}
+
+// The second layout: each record carries its own kind in the first byte.
+void appendSecondLayoutPeriods(const PeriodBlock &block, QVector<DatePeriod> &periods)
 {
     for (int offset = 0; offset + kPeriodRecordSize <= int(block.size());
          offset += kPeriodRecordSize) {
@@ -76,47 +92,74 @@ void appendSecondLayoutRows(const PeriodBlock &block, PeriodTables &tables,
         const quint8 first = record[kPeriodStartDay];
         if (first == kEmptyPeriodRecord || first == kErasedPeriodRecord)
             continue;
-        const int day = first & ~kOpeningPeriodFlag;
-        auto &target = (first & kOpeningPeriodFlag) ? tables.opening : tables.closing;
-        target.append(periodRow(record, day, options));
+        periods.append(datePeriod(record, first & kOpeningPeriodFlag, first & ~kOpeningPeriodFlag));
     }
+}
+
+DatePeriodRow periodRow(const DatePeriod &period, const DisplayOptions &options)
+{
+    DatePeriodRow row;
+    row.start = periodDateText(period.year, period.startMonth, period.startDay, period.startHour,
+                               period.startMinute, options);
+    row.end = periodDateText(period.year, period.endMonth, period.endDay, period.endHour,
+                             period.endMinute, options);
+    return row;
 }
 
 } // namespace
 
-QVector<WeeklyPeriodRow> decodeWeeklyTimeLock(const WeeklyTimeLock &block,
-                                              const DisplayOptions &options)
+QVector<WeeklyPeriod> weeklyPeriods(const WeeklyTimeLock &block)
 {
-    const QString pattern = timeOfDayPattern(options);
-    QVector<WeeklyPeriodRow> rows;
+    QVector<WeeklyPeriod> periods;
     for (int day = 0; day < kDaysPerWeek; ++day) {
         for (int slot = 0; slot < kPeriodsPerDay; ++slot) {
             const quint8 *period =
                 block.data() + (day * kPeriodsPerDay + slot) * kWeeklyPeriodSize;
             if (period[kWeeklyOpeningMinute] == kEmptyWeeklyPeriod)
                 continue;
-            WeeklyPeriodRow row;
-            row.day = day;
-            row.opening = formatTime(
-                QTime(period[kWeeklyOpeningHour], period[kWeeklyOpeningMinute]), pattern);
-            row.closing = formatTime(
-                QTime(period[kWeeklyClosingHour], period[kWeeklyClosingMinute]), pattern);
-            rows.append(row);
+            periods.append({day, period[kWeeklyOpeningHour], period[kWeeklyOpeningMinute],
+                            period[kWeeklyClosingHour], period[kWeeklyClosingMinute]});
         }
+    }
+    return periods;
+}
+
+QVector<DatePeriod> datePeriods(const PeriodBlock &closingBlock, const PeriodBlock &openingBlock,
+                                int timeLockFormat)
+{
+    QVector<DatePeriod> periods;
+    if (timeLockFormat == 1) {
+        appendSecondLayoutPeriods(closingBlock, periods);
+        appendSecondLayoutPeriods(openingBlock, periods);
+    } else {
+        appendFirstLayoutPeriods(closingBlock, false, periods);
+        appendFirstLayoutPeriods(openingBlock, true, periods);
+    }
+    return periods;
+}
+
+QVector<WeeklyPeriodRow> decodeWeeklyTimeLock(const WeeklyTimeLock &block,
+                                              const DisplayOptions &options)
+{
+    const QString pattern = timeOfDayPattern(options);
+    QVector<WeeklyPeriodRow> rows;
+    for (const WeeklyPeriod &period : weeklyPeriods(block)) {
+        WeeklyPeriodRow row;
+        row.day = period.day;
+        row.opening = formatTime(QTime(period.openingHour, period.openingMinute), pattern);
+        row.closing = formatTime(QTime(period.closingHour, period.closingMinute), pattern);
+        rows.append(row);
     }
     return rows;
 }
 
 QVector<DatePeriodRow> decodePeriods(const PeriodBlock &block, const DisplayOptions &options)
 {
+    QVector<DatePeriod> periods;
+    appendFirstLayoutPeriods(block, false, periods);
     QVector<DatePeriodRow> rows;
-    for (int offset = 0; offset + kPeriodRecordSize <= int(block.size());
-         offset += kPeriodRecordSize) {
-        const quint8 *record = block.data() + offset;
-        if (record[kPeriodStartDay] == kEmptyPeriodRecord)
-            continue;
-        rows.append(periodRow(record, record[kPeriodStartDay], options));
-    }
+    for (const DatePeriod &period : periods)
+        rows.append(periodRow(period, options));
     return rows;
 }
 
@@ -125,8 +168,8 @@ PeriodTables decodePeriodsSecondLayout(const PeriodBlock &closingBlock,
                                        const DisplayOptions &options)
 {
     PeriodTables tables;
-    appendSecondLayoutRows(closingBlock, tables, options);
-    appendSecondLayoutRows(openingBlock, tables, options);
+    for (const DatePeriod &period : datePeriods(closingBlock, openingBlock, 1))
+        (period.opening ? tables.opening : tables.closing).append(periodRow(period, options));
     return tables;
 }
 

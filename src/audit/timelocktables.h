@@ -58,7 +58,41 @@ static_assert(AuditDocument::kDstTableSize % kDstRecordSize == 0);
 constexpr int kPeriodRecords = AuditDocument::kPeriodsSize / kPeriodRecordSize;
 constexpr int kDstRecords = AuditDocument::kDstTableSize / kDstRecordSize;
 
+// One weekly period as stored; the hours and minutes may not form a valid time.
+struct WeeklyPeriod
+{
+    int day = 0; // 0 = Sunday ... 6 = Saturday
+    int openingHour = 0;
+    int openingMinute = 0;
+    int closingHour = 0;
+    int closingMinute = 0;
+};
+
+// One closing or opening period as stored: both ends lie in the record's year, and a record of
+// the year 2000 stands for every year. The fields may not form a valid date or time.
+struct DatePeriod
+{
+    bool opening = false; // an opening period; otherwise a closing period
+    int year = 2000;
+    int startMonth = 0;
+    int startDay = 0;
+    int startHour = 0;
+    int startMinute = 0;
+    int endMonth = 0;
+    int endDay = 0;
+    int endHour = 0;
+    int endMinute = 0;
+};
+
 // Every non-empty period of the week, Sunday's first and each day's in slot order.
+QVector<WeeklyPeriod> weeklyPeriods(const WeeklyTimeLock &block);
+
+// Every non-empty closing and opening period of a configuration in the layout `timeLockFormat`
+// names (0 the first, 1 the second), in the order of the records, the closing block first.
+QVector<DatePeriod> datePeriods(const PeriodBlock &closingBlock, const PeriodBlock &openingBlock,
+                                int timeLockFormat);
+
+// The rows of the weekly table, in the order of weeklyPeriods.
 QVector<WeeklyPeriodRow> decodeWeeklyTimeLock(const WeeklyTimeLock &block,
                                               const DisplayOptions &options);
 

@@ -1,28 +1,33 @@
 #include "clicommand.h"
+#include "nightoption.h"
 #include "openedaudit.h"
 
+#include "audit/auditoverview.h"
 #include "audit/eventtexts.h"
 #include "view/eventreport.h"
 #include "view/eventworkbook.h"
+#include "view/summaryreport.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTextStream>
 
 namespace {
 
 const QCommandLineOption kXlsxOption(QStringLiteral("xlsx"), QString(), QStringLiteral("OUT.xlsx"));
 const QCommandLineOption kPdfOption(QStringLiteral("pdf"), QString(), QStringLiteral("OUT.pdf"));
+const QCommandLineOption kSummaryPdfOption(QStringLiteral("summary-pdf"), QString(), QStringLiteral("OUT.pdf"));
 
-// The PDF is laid out with Qt Gui's fonts and printer, which need a QGuiApplication and so a
-// windowing platform. The tool shows no window, so unless QT_QPA_PLATFORM chooses a platform it
-// takes the offscreen one and runs the same with or without a display.
+// The PDF is laid out with Qt Gui's fonts and printer, and the summary's charts are graphics items,
+// which need a QApplication and so a windowing platform. The tool shows no window, so unless
+// QT_QPA_PLATFORM chooses a platform it takes the offscreen one and runs the same with or without
+// a display.
 QCoreApplication *makeGuiApplication(int &argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QGuiApplication(argc, argv);
+    return new QApplication(argc, argv);
 }
 
 bool reportUnwritten(CliContext &context, const QString &fileName)
@@ -35,8 +40,13 @@ int runExport(const QStringList &arguments, CliContext &context)
 {
     const QString xlsx = context.parser->value(kXlsxOption);
     const QString pdf = context.parser->value(kPdfOption);
-    if (xlsx.isEmpty() && pdf.isEmpty())
-        return usageError(context.err, QStringLiteral("export needs --xlsx OUT.xlsx or --pdf OUT.pdf"));
+    const QString summaryPdf = context.parser->value(kSummaryPdfOption);
+    if (xlsx.isEmpty() && pdf.isEmpty() && summaryPdf.isEmpty())
+        return usageError(context.err,
+                          QStringLiteral("export needs --xlsx OUT.xlsx, --pdf OUT.pdf or --summary-pdf OUT.pdf"));
+    audit::NightHours night;
+    if (!nightHoursOption(context, &night))
+        return kExitUsage;
 
     OpenedAudit opened;
     const int status = openAudit(arguments.at(0), context, opened);
@@ -49,15 +59,22 @@ int runExport(const QStringList &arguments, CliContext &context)
         written = reportUnwritten(context, xlsx);
     if (!pdf.isEmpty() && !EventReport::write(pdf, rows, opened.downloadLabel))
         written = reportUnwritten(context, pdf);
+    if (!summaryPdf.isEmpty()
+        && !SummaryReport::write(summaryPdf, *opened.document, audit::overviewOf(*opened.document, night),
+                                 opened.display, opened.downloadLabel))
+        written = reportUnwritten(context, summaryPdf);
     return written ? kExitRead : kExitRejected;
 }
 
 const CliCommandRegistration registration({
-        QStringLiteral("export"), QStringLiteral("FILE --xlsx OUT.xlsx | --pdf OUT.pdf"), 1,
+        QStringLiteral("export"),
+        QStringLiteral("FILE --xlsx OUT.xlsx | --pdf OUT.pdf | --summary-pdf OUT.pdf [--night HH:MM-HH:MM]"), 1,
         QStringLiteral("the event table as an Excel workbook (every value a text) and/or as\n"
-                       "the PDF report the window exports, footer included; either file is\n"
-                       "replaced only once completely written. Runs without a display: it\n"
-                       "takes Qt's offscreen platform unless QT_QPA_PLATFORM names one"),
-        runExport, {kXlsxOption, kPdfOption}, makeGuiApplication});
+                       "the PDF report the window exports, footer included, and/or the\n"
+                       "summary report of \"Export summary to PDF\" (--night as for summary);\n"
+                       "each file is replaced only once completely written. Runs without a\n"
+                       "display: it takes Qt's offscreen platform unless QT_QPA_PLATFORM\n"
+                       "names one"),
+        runExport, {kXlsxOption, kPdfOption, kSummaryPdfOption, nightOption()}, makeGuiApplication});
 
 } // namespace

@@ -34,11 +34,11 @@ QString translated(const char *text)
     return QCoreApplication::translate("MainWindow", text);
 }
 
-QString headerText()
+QString headerText(const QString &title)
 {
     return QStringLiteral("<table border=\"0\" style=\"width: 100%; font-family: Tahoma,Arial,Calibri; "
                           "font-size: 10pt;\"><tr valign=\"top\"><td width=\"50%\"><b>%1</b></td></tr></table>")
-        .arg(translated(QT_TRANSLATE_NOOP("MainWindow", "Audit")).toHtmlEscaped());
+        .arg(title.toHtmlEscaped());
 }
 
 QString footerText(const QString &filePath, const QString &downloadLabel)
@@ -79,9 +79,15 @@ TextTable bodyTable(const QVector<audit::EventRowTexts> &rows)
 
 void setUpPrinter(TextPrinter &printer, const QString &filePath, const QString &downloadLabel)
 {
+    setUpPrinter(printer, filePath, downloadLabel, translated(QT_TRANSLATE_NOOP("MainWindow", "Audit")));
+}
+
+void setUpPrinter(TextPrinter &printer, const QString &filePath, const QString &downloadLabel,
+                  const QString &title)
+{
     printer.setMargins(kMargin);
     printer.setTopMargin(kTopMargin);
-    printer.setHeaderText(headerText());
+    printer.setHeaderText(headerText(title));
     printer.setHeaderSize(kHeaderSize);
     printer.setFooterText(footerText(filePath, downloadLabel));
     // At 9 pt a path or a download line longer than its cell wraps onto more lines than 7 mm

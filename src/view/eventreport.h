@@ -20,6 +20,9 @@ TextTable bodyTable(const QVector<audit::EventRowTexts> &rows);
 // Gives the printer the report's margins, header and footer. The footer is as tall as its longest
 // cell needs at the footer's width, and never lower than the designed 7 mm.
 void setUpPrinter(TextPrinter &printer, const QString &filePath, const QString &downloadLabel);
+// The same page setup under another title in the header (a translated text).
+void setUpPrinter(TextPrinter &printer, const QString &filePath, const QString &downloadLabel,
+                  const QString &title);
 
 // Writes the report to `fileName` (used as it is; its absolute path is printed in the footer).
 // False when the file could not be written; a file already there is then left as it was.

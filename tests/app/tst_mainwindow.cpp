@@ -256,7 +256,8 @@ void MainWindowTest::menusHoldTheirEntriesInOrder_data()
     QTest::addColumn<bool>("checkable");
 
     QTest::newRow("export") << "buttonExport"
-                            << QStringList{"Export to Pdf", "Export to Excel"} << true << false;
+                            << QStringList{"Export to Pdf", "Export to Excel", "Export summary to PDF"} << true
+                            << false;
     QTest::newRow("key") << "buttonWriteDallas"
                          << QStringList{"Pavora - Lock 1", "Pavora - Lock 2", "Kelvra"} << false << false;
     QTest::newRow("download") << "btnDownlad"
@@ -545,10 +546,10 @@ void MainWindowTest::pagesAndCaptionsCarryTheirTexts()
 {
     MainWindow window;
     const QTabWidget *tabs = window.ui->tabWidget;
-    QCOMPARE(tabs->count(), 3);
-    const QStringList pageNames{"tab", "tab_2", "tab_3"};
-    const QStringList pageTitles{"Events", "Configuration", "Time Lock"};
-    for (int page = 0; page < 3; ++page) {
+    QCOMPARE(tabs->count(), 4);
+    const QStringList pageNames{"tab", "tab_2", "tab_3", "summaryPage"};
+    const QStringList pageTitles{"Events", "Configuration", "Time Lock", "Summary"};
+    for (int page = 0; page < 4; ++page) {
         QCOMPARE(tabs->widget(page)->objectName(), pageNames[page]);
         QCOMPARE(tabs->tabText(page), pageTitles[page]);
     }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTimeEdit>
 #include <QtTest>
 
 class TestSettingsDialog : public QObject
@@ -150,6 +151,28 @@ private slots:
         const QSettings settings(settingsFilePath(), QSettings::IniFormat);
         QCOMPARE(settings.value(SettingsKey::DateFormat).toInt(), monthFirst ? 1 : 0);
         QCOMPARE(settings.value(SettingsKey::HourFormat).toInt(), twelveHours ? 1 : 0);
+    }
+
+    void nightHoursAreShownAndStored()
+    {
+        SettingsDialog fresh;
+        QCOMPARE(fresh.findChild<QTimeEdit *>(QStringLiteral("timeEditNightStart"))->time(), QTime(20, 0));
+        QCOMPARE(fresh.findChild<QTimeEdit *>(QStringLiteral("timeEditNightEnd"))->time(), QTime(6, 0));
+
+        {
+            QSettings settings(settingsFilePathForWriting(), QSettings::IniFormat);
+            settings.setValue(SettingsKey::NightHours, QStringLiteral("22:30-05:15"));
+        }
+        SettingsDialog dialog;
+        auto *start = dialog.findChild<QTimeEdit *>(QStringLiteral("timeEditNightStart"));
+        auto *end = dialog.findChild<QTimeEdit *>(QStringLiteral("timeEditNightEnd"));
+        QCOMPARE(start->time(), QTime(22, 30));
+        QCOMPARE(end->time(), QTime(5, 15));
+        start->setTime(QTime(0, 0));
+        end->setTime(QTime(7, 45));
+        dialog.show();
+        QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
+        QCOMPARE(storedNightHours().text(), QStringLiteral("00:00-07:45"));
     }
 
     void cancelWritesNothing_data()

@@ -2,7 +2,9 @@
 #include "audit/auditfile.h"
 #include "audit/dallastestimage.h"
 #include "audit/deviceauditbytes.h"
+#include "audit/summaryaudit.h"
 #include "cli/clirun.h"
+#include "cli/csvrows.h"
 #include "testcatalogue.h"
 #include "view/exportreaders.h"
 
@@ -16,42 +18,6 @@
 #include <memory>
 
 namespace {
-
-// The rows of the events command's CSV, under its title line (RFC 4180 quotes included).
-QVector<QStringList> csvRows(const QString &csv)
-{
-    QVector<QStringList> rows;
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (int i = 0; i < csv.size(); ++i) {
-        const QChar c = csv.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < csv.size() && csv.at(i + 1) == QLatin1Char('"')) {
-                field += c;
-                ++i;
-            } else if (c == QLatin1Char('"')) {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            fields << field;
-            field.clear();
-        } else if (c == QLatin1Char('\r') && i + 1 < csv.size() && csv.at(i + 1) == QLatin1Char('\n')) {
-            fields << field;
-            rows << fields;
-            fields.clear();
-            field.clear();
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    return rows.mid(1);
-}
 
 // Standard error less what Qt itself may say there on starting without a runtime folder.
 QString messages(const Run &run)
@@ -101,6 +67,7 @@ private slots:
     void commandLineErrors();
     void unwritableTargetsExitWithOne();
     void helpDescribesTheCommand();
+    void summaryReportBesideTheOthers();
 
 private:
     QString writeAudit(const QString &name, const AuditDocument &document, quint8 source, const QString &label = QString());
@@ -301,7 +268,10 @@ void TestCliExport::commandLineErrors_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no output named") << QStringList{"export", "AUDIT"} << 2 << "export needs --xlsx OUT.xlsx or --pdf OUT.pdf";
+    QTest::newRow("no output named") << QStringList{"export", "AUDIT"} << 2
+                                     << "export needs --xlsx OUT.xlsx, --pdf OUT.pdf or --summary-pdf OUT.pdf";
+    QTest::newRow("night not a time") << QStringList{"export", "AUDIT", "--summary-pdf", "OUT/s.pdf", "--night", "late"}
+                                      << 2 << "--night needs two times of the day";
     QTest::newRow("no file") << QStringList{"export", "--pdf", "OUT/a.pdf"} << 2 << "export takes FILE";
     QTest::newRow("option of another command") << QStringList{"events", "AUDIT", "--pdf", "OUT/a.pdf"} << 2
                                                << "events does not take --pdf";
@@ -356,8 +326,38 @@ void TestCliExport::helpDescribesTheCommand()
 {
     const Run run = runCli({QStringLiteral("--help")});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(run.out.contains(QStringLiteral("  export FILE --xlsx OUT.xlsx | --pdf OUT.pdf\n")));
+    QVERIFY(run.out.contains(
+        QStringLiteral("  export FILE --xlsx OUT.xlsx | --pdf OUT.pdf | --summary-pdf OUT.pdf [--night HH:MM-HH:MM]\n")));
     QVERIFY(run.out.contains(QStringLiteral("QT_QPA_PLATFORM")));
+}
+
+void TestCliExport::summaryReportBesideTheOthers()
+{
+    if (!ExportReaders::havePoppler())
+        QSKIP("pdftotext and pdfinfo are missing (package poppler-utils)");
+    auto document = std::make_unique<AuditDocument>();
+    SummaryAudit::put(*document, true);
+    const QString audit = writeAudit(QStringLiteral("summary.aud"), *document, AuditFile::kSourceLock);
+    const QString report = m_out->filePath(QStringLiteral("report.pdf"));
+    const QString summary = m_out->filePath(QStringLiteral("summary.pdf"));
+    const Run run = runCli({QStringLiteral("export"), audit, QStringLiteral("--pdf"), report, QStringLiteral("--summary-pdf"),
+                            summary, QStringLiteral("--night"), QStringLiteral("21:00-23:00")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(ExportReaders::pdfPages(summary), 2);
+    const QString text = ExportReaders::pdfText(summary, 1).simplified();
+    QVERIFY2(text.startsWith(QLatin1String("Audit summary")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("Opening while the time lock kept the safe shut (3)")), qPrintable(text));
+    // The night of --night ends before Monday's 23.30 opening: only Saturday's is flagged.
+    QVERIFY2(text.contains(QLatin1String("Opening at night or at the weekend (1)")), qPrintable(text));
+    // The footer names the report (its folder may wrap onto a second line of the footer).
+    QVERIFY2(text.contains(QLatin1String("summary.pdf")), qPrintable(text));
+    QVERIFY(ExportReaders::pdfText(report, 1).contains(QLatin1String("Bolt open (5)")));
+
+    // A summary that cannot be written is reported like the other exports.
+    const QString missing = m_out->filePath(QStringLiteral("gone/summary.pdf"));
+    const Run failed = runCli({QStringLiteral("export"), audit, QStringLiteral("--summary-pdf"), missing});
+    QCOMPARE(failed.exitCode, 1);
+    QVERIFY2(failed.err.contains(QStringLiteral("Unable to save file: ") + missing), qPrintable(failed.err));
 }
 
 QTEST_GUILESS_MAIN(TestCliExport)

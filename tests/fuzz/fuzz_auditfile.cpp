@@ -31,7 +31,7 @@ struct CommandLine
 // The commands that read an .aud file, each with every argument it takes.
 constexpr CommandLine kFileCommands[] = {
     {"events", nullptr}, {"info", nullptr},   {"users", nullptr},   {"timelock", "T1"}, {"timelock", "T2"},
-    {"timelock", "T3"},  {"timelock", "Cl"}, {"timelock", "Op"}, {"timelock", "Dst"},
+    {"timelock", "T3"},  {"timelock", "Cl"}, {"timelock", "Op"}, {"timelock", "Dst"}, {"summary", nullptr},
 };
 constexpr int kCommandCount = int(sizeof kFileCommands / sizeof kFileCommands[0]);
 

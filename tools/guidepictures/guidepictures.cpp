@@ -25,6 +25,7 @@
 #include "update/updateserverdialog.h"
 #include "view/auditfiledialog.h"
 #include "view/qchecklist.h"
+#include "view/summarypage.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -65,6 +66,7 @@ public:
         save(QStringLiteral("lock.aud"));
         exportPdf();
         timeLocks();
+        summary();
         usersLog();
         save(QStringLiteral("lock.aud"));
         newEvents();
@@ -206,6 +208,32 @@ private:
         ui().tabWidget->setCurrentIndex(2);
         m_camera.shoot(QStringLiteral("time-locks"), &m_window);
         ui().tabWidget->setCurrentIndex(0);
+    }
+
+    // The summary of the lock's audit, now checked against the keypad's time locks, in English and
+    // in German, in a window tall enough to show the charts; then its report.
+    void summary()
+    {
+        const QSize size = m_window.size();
+        m_window.resize(1240, 880);
+        ui().tabWidget->setCurrentWidget(m_window.summaryPage);
+        QCoreApplication::processEvents();
+        m_camera.shoot(QStringLiteral("summary"), &m_window);
+        m_window.onLangDe();
+        ui().tabWidget->setCurrentWidget(m_window.summaryPage);
+        QCoreApplication::processEvents();
+        m_camera.shoot(QStringLiteral("summary-de"), &m_window);
+        m_window.onLangEn();
+        m_window.resize(size);
+        ui().tabWidget->setCurrentIndex(0);
+
+        const QString path = QDir(m_work).filePath(QStringLiteral("summary.pdf"));
+        AuditFileDialog::setChooser([path](QWidget *, AuditFileDialog::Purpose) { return path; });
+        m_window.onExportSummaryPdf();
+        AuditFileDialog::setChooser({});
+        // scripts/screenshots renders the report's pages.
+        if (!QFileInfo::exists(path))
+            m_camera.miss(QStringLiteral("summary-pdf"));
     }
 
     // The users log of lock 1: the choice of the lock, then the log once it is read.
