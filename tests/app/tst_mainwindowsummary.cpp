@@ -2,7 +2,7 @@
 // the event table, refreshed by a language switch, a new configuration and New, and its report.
 
 #include "app/mainwindow.h"
-#include "app/settingsfile.h"
+#include "appcore/settingsfile.h"
 #include "audit/summaryaudit.h"
 #include "testcatalogue.h"
 #include "ui_mainwindow.h"
