@@ -47,11 +47,6 @@ QString devicesQuery(const char *where)
         .arg(QLatin1String(where));
 }
 
-ArchiveStatus notOpen()
-{
-    return ArchiveStatus::failed(QCoreApplication::translate("Archive", "The archive is not open."));
-}
-
 } // namespace
 
 QString ArchivedDevice::searchLabel() const
@@ -125,6 +120,13 @@ void Archive::close()
     QSqlDatabase::removeDatabase(name);
 }
 
+QString Archive::unavailableText() const
+{
+    if (!d)
+        return QCoreApplication::translate("Archive", "The archive is not open.");
+    return ArchiveConnection::lostText(d->db().lastError().text().trimmed());
+}
+
 bool Archive::isOpen() const
 {
     return d && d->db().isOpen();
@@ -140,7 +142,7 @@ ArchiveStatus Archive::devices(QVector<ArchivedDevice> *devices)
 {
     devices->clear();
     if (!isOpen())
-        return notOpen();
+        return ArchiveStatus::failed(unavailableText());
     QSqlQuery query = d->query();
     QString error;
     if (!d->run(query, devicesQuery(""), {}, &error))
@@ -154,7 +156,7 @@ ArchiveStatus Archive::findDevice(const ArchiveDevice &device, std::optional<Arc
 {
     found->reset();
     if (!isOpen())
-        return notOpen();
+        return ArchiveStatus::failed(unavailableText());
     QSqlQuery query = d->query();
     QString error;
     if (!d->run(query, devicesQuery("WHERE d.identity = ?"), {device.identity()}, &error))
@@ -168,7 +170,7 @@ ArchiveStatus Archive::findDevicesByLabel(const QString &label, QVector<Archived
 {
     devices->clear();
     if (!isOpen())
-        return notOpen();
+        return ArchiveStatus::failed(unavailableText());
     QSqlQuery query = d->query();
     QString error;
     if (!d->run(query, devicesQuery("WHERE d.serial = ? OR d.keypad_identification = ?"), {label, label}, &error))
@@ -181,7 +183,7 @@ ArchiveStatus Archive::findDevicesByLabel(const QString &label, QVector<Archived
 ArchiveStatus Archive::setSite(qint64 deviceId, const QString &site)
 {
     if (!isOpen())
-        return notOpen();
+        return ArchiveStatus::failed(unavailableText());
     QString error;
     if (!d->run(QStringLiteral("UPDATE devices SET site = ? WHERE id = ?"), {textValue(site), deviceId}, &error))
         return ArchiveStatus::failed(error);
@@ -192,7 +194,7 @@ ArchiveStatus Archive::audits(qint64 deviceId, QVector<ArchivedAudit> *audits)
 {
     audits->clear();
     if (!isOpen())
-        return notOpen();
+        return ArchiveStatus::failed(unavailableText());
     QSqlQuery query = d->query();
     QString error;
     if (!d->run(query, QStringLiteral("SELECT id, device_id, source_kind, download_time, technician, site, archived_at,"
@@ -222,7 +224,7 @@ ArchiveStatus Archive::auditContent(qint64 auditId, QByteArray *content)
 {
     content->clear();
     if (!isOpen())
-        return notOpen();
+        return ArchiveStatus::failed(unavailableText());
     QSqlQuery query = d->query();
     QString error;
     if (!d->run(query, QStringLiteral("SELECT content FROM audits WHERE id = ?"), {auditId}, &error))

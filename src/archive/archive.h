@@ -61,5 +61,8 @@ public:
     ArchiveVerifyResult verify(ArchiveProgress *progress = nullptr);
 
 private:
+    // Why the archive cannot be used: not opened, or its connection lost.
+    QString unavailableText() const;
+
     std::unique_ptr<ArchiveConnection> d;
 };

@@ -77,13 +77,17 @@ QString ArchiveConnection::errorText(const QSqlError &error) const
     const bool lost = !db().isOpen()
                       || (!probe.exec(QStringLiteral("SELECT 1"))
                           && probe.lastError().nativeErrorCode() != QLatin1String("25P02"));
-    if (lost) {
-        return QCoreApplication::translate("Archive", "The connection to the archive database was lost (%1). "
-                                                      "Nothing was changed by what failed; try again once the "
-                                                      "database can be reached.")
-            .arg(reason);
-    }
+    if (lost)
+        return lostText(reason);
     return QCoreApplication::translate("Archive", "The archive database failed: %1").arg(reason);
+}
+
+QString ArchiveConnection::lostText(const QString &reason)
+{
+    return QCoreApplication::translate("Archive", "The connection to the archive database was lost (%1). "
+                                                  "Nothing was changed by what failed; try again once the "
+                                                  "database can be reached.")
+        .arg(reason);
 }
 
 QVariant textValue(const QString &text)

@@ -36,6 +36,8 @@ struct ArchiveConnection
 
     // What the technician is told about a failure of the database.
     QString errorText(const QSqlError &error) const;
+    // ... and about a connection that is gone.
+    static QString lostText(const QString &reason);
 };
 
 // A text that is stored as a text even when empty (never as NULL).

@@ -466,7 +466,7 @@ ArchiveAddResult Archive::add(const QByteArray &fileBytes, const ArchiveAddDetai
 {
     ArchiveAddResult result;
     if (!isOpen()) {
-        result.error = QCoreApplication::translate("Archive", "The archive is not open.");
+        result.error = unavailableText();
         return result;
     }
     const AuditForArchive audit = decodeAuditForArchive(fileBytes);

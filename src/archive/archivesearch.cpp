@@ -86,7 +86,7 @@ ArchiveStatus Archive::search(const ArchiveSearch &search, QVector<ArchivedEvent
     events->clear();
     *truncated = false;
     if (!isOpen())
-        return ArchiveStatus::failed(QCoreApplication::translate("Archive", "The archive is not open."));
+        return ArchiveStatus::failed(unavailableText());
 
     // The query is put together from fixed pieces, one for each criterion that is set; every value
     // is bound.
@@ -157,6 +157,8 @@ ArchiveStatus Archive::search(const ArchiveSearch &search, QVector<ArchivedEvent
         sql += QStringLiteral(" LIMIT ?");
         values << search.limit + 1;
     }
+    if (progress && !progress->proceed(0, -1))
+        return ArchiveStatus::cancelled();
     QSqlQuery query = d->query();
     QString error;
     if (!d->run(query, sql, values, &error))
@@ -182,7 +184,7 @@ ArchiveStatus Archive::history(qint64 deviceId, QVector<ArchivedEvent> *events, 
 {
     events->clear();
     if (!isOpen())
-        return ArchiveStatus::failed(QCoreApplication::translate("Archive", "The archive is not open."));
+        return ArchiveStatus::failed(unavailableText());
     QSqlQuery query = d->query();
     QString error;
     if (!d->run(query, QStringLiteral("SELECT event_time, code, value, source, trail FROM events"

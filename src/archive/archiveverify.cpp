@@ -193,7 +193,7 @@ ArchiveVerifyResult Archive::verify(ArchiveProgress *progress)
 {
     if (!isOpen()) {
         ArchiveVerifyResult result;
-        result.status = ArchiveStatus::failed(text(QT_TRANSLATE_NOOP("Archive", "The archive is not open.")));
+        result.status = ArchiveStatus::failed(unavailableText());
         return result;
     }
     return Verifier(*d, progress).run();

@@ -82,8 +82,10 @@ public:
     // Starts the server of a cluster made before (after stopServer).
     bool startServer(QString *error)
     {
+        // Without fsync a commit is lost only when the computer itself fails, never when the server
+        // is killed, which is what the tests do.
         const QString options = QStringLiteral("-c listen_addresses=127.0.0.1 -p %1 -c unix_socket_directories=%2"
-                                               " -c fsync=off -c synchronous_commit=off -c full_page_writes=off")
+                                               " -c fsync=off -c full_page_writes=off")
                                     .arg(port)
                                     .arg(folder);
         return runServerProgram(binFolder() + QStringLiteral("/pg_ctl"),

@@ -1,0 +1,219 @@
+// Two programs importing at once, and a program killed in the middle of an import: the archive
+// stays whole. The second program is tests/archive/archiveimporter.cpp, held inside its
+// transaction until the test lets it go.
+
+#include "archiveaudits.h"
+#include "archivetesting.h"
+
+#include "archive/archive.h"
+
+#include <QProcess>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ArchiveTesting;
+
+namespace {
+
+class Importer
+{
+public:
+    Importer(const ArchiveLocation &location, const QString &password, const QStringList &files, bool hold)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HALVEX_TEST_PASSWORD"), password);
+        m_process.setProcessEnvironment(environment);
+        QStringList arguments{location.address()};
+        arguments << files;
+        if (hold)
+            arguments << QStringLiteral("--hold");
+        m_process.start(QStringLiteral(HALVEX_ARCHIVE_IMPORTER), arguments);
+    }
+
+    ~Importer()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    // Waits until the import is held inside its transaction.
+    bool waitHolding()
+    {
+        while (!m_output.contains("holding\n")) {
+            if (!m_process.waitForReadyRead(60000))
+                return false;
+            m_output += m_process.readAllStandardOutput();
+        }
+        return true;
+    }
+
+    void release() { m_process.write("go\n"); }
+
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    // What the importer said, after it ended on its own.
+    QString finish()
+    {
+        if (!m_process.waitForFinished(120000))
+            return QStringLiteral("did not finish");
+        m_output += m_process.readAllStandardOutput();
+        return QString::fromUtf8(m_output).remove(QStringLiteral("holding\n")).trimmed();
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+QString writeFile(const QString &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+} // namespace
+
+class TestArchiveConcurrency : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameAuditFromTwoProgramsIsStoredOnce_data();
+    void sameAuditFromTwoProgramsIsStoredOnce();
+    void twoVisitsFromTwoProgramsShareTheirEvents_data();
+    void twoVisitsFromTwoProgramsShareTheirEvents();
+    void killedImportLeavesNothing_data();
+    void killedImportLeavesNothing();
+
+private:
+    TestArchives m_archives;
+};
+
+void TestArchiveConcurrency::sameAuditFromTwoProgramsIsStoredOnce_data()
+{
+    addBackendColumn();
+    newRow(QStringLiteral("two programs"), Sqlite);
+    newRow(QStringLiteral("two programs"), Postgres);
+}
+
+void TestArchiveConcurrency::sameAuditFromTwoProgramsIsStoredOnce()
+{
+    QFETCH(int, backend);
+    Archive archive;
+    ArchiveLocation location;
+    QVERIFY(m_archives.openFresh(archive, backend, &location));
+    const QString file = writeFile(m_archives.folder(), QStringLiteral("same.aud"),
+                                   ArchiveAudits::lockFile("OS0004101", ArchiveAudits::trail(1500)));
+    QVERIFY(!file.isEmpty());
+
+    Importer first(location, m_archives.password(backend), {file}, true);
+    QVERIFY(first.waitHolding());
+    // The second waits for the first one's transaction to end, then finds the audit stored.
+    Importer second(location, m_archives.password(backend), {file}, false);
+    first.release();
+    const QStringList said = {first.finish(), second.finish()};
+    QVERIFY2(said.contains(QStringLiteral("added 1")) && said.contains(QStringLiteral("already 1")),
+             qPrintable(said.join(QStringLiteral(" | "))));
+
+    QVector<ArchivedDevice> devices;
+    QVERIFY(archive.devices(&devices).done());
+    QCOMPARE(devices.size(), 1);
+    QCOMPARE(devices.first().auditCount, 1);
+    const ArchiveVerifyResult verified = archive.verify();
+    QVERIFY2(verified.intact, qPrintable(verified.problem));
+    QCOMPARE(verified.events, 1500);
+}
+
+void TestArchiveConcurrency::twoVisitsFromTwoProgramsShareTheirEvents_data()
+{
+    addBackendColumn();
+    newRow(QStringLiteral("two programs"), Sqlite);
+    newRow(QStringLiteral("two programs"), Postgres);
+}
+
+void TestArchiveConcurrency::twoVisitsFromTwoProgramsShareTheirEvents()
+{
+    QFETCH(int, backend);
+    Archive archive;
+    ArchiveLocation location;
+    QVERIFY(m_archives.openFresh(archive, backend, &location));
+    const QVector<SimEvent> trail = ArchiveAudits::trail(1600);
+    const QString older = writeFile(m_archives.folder(), QStringLiteral("older.aud"),
+                                    ArchiveAudits::lockFile("OS0004101", trail.mid(600), 1));
+    const QString newer = writeFile(m_archives.folder(), QStringLiteral("newer.aud"),
+                                    ArchiveAudits::lockFile("OS0004101", trail.mid(0, 1200), 2));
+
+    Importer first(location, m_archives.password(backend), {older}, true);
+    QVERIFY(first.waitHolding());
+    Importer second(location, m_archives.password(backend), {newer}, false);
+    first.release();
+    const QStringList said = {first.finish(), second.finish()};
+    QVERIFY2(said.contains(QStringLiteral("added 1")) && said.contains(QStringLiteral("added 2")),
+             qPrintable(said.join(QStringLiteral(" | "))));
+
+    QVector<ArchivedDevice> devices;
+    QVERIFY(archive.devices(&devices).done());
+    QCOMPARE(devices.size(), 1);
+    QVector<ArchivedEvent> history;
+    QVERIFY(archive.history(devices.first().id, &history).done());
+    const ArchiveVerifyResult verified = archive.verify();
+    QVERIFY2(verified.intact, qPrintable(verified.problem));
+    QCOMPARE(verified.events, 1600);
+    QCOMPARE(history.size(), 1600);
+}
+
+void TestArchiveConcurrency::killedImportLeavesNothing_data()
+{
+    addBackendColumn();
+    newRow(QStringLiteral("kill -9"), Sqlite);
+    newRow(QStringLiteral("kill -9"), Postgres);
+}
+
+void TestArchiveConcurrency::killedImportLeavesNothing()
+{
+    QFETCH(int, backend);
+    ArchiveLocation location = m_archives.fresh(backend);
+    const QString earlier = writeFile(m_archives.folder(), QStringLiteral("earlier.aud"),
+                                      ArchiveAudits::lockFile("OS0004102", ArchiveAudits::trail(30, 3)));
+    const QString file = writeFile(m_archives.folder(), QStringLiteral("killed.aud"),
+                                   ArchiveAudits::lockFile("OS0004101", ArchiveAudits::trail(3000)));
+    {
+        Importer before(location, m_archives.password(backend), {earlier}, false);
+        QCOMPARE(before.finish(), QStringLiteral("added 1"));
+    }
+    {
+        Importer killed(location, m_archives.password(backend), {file}, true);
+        // Held after its first batch of events went into the database.
+        QVERIFY(killed.waitHolding());
+        killed.kill();
+    }
+
+    Archive archive;
+    QString error;
+    QVERIFY2(archive.open(location, m_archives.password(backend), &error), qPrintable(error));
+    QVector<ArchivedDevice> devices;
+    QVERIFY(archive.devices(&devices).done());
+    QCOMPARE(devices.size(), 1);
+    const ArchiveVerifyResult verified = archive.verify();
+    QVERIFY2(verified.intact, qPrintable(verified.problem));
+    QCOMPARE(verified.audits, 1);
+    QCOMPARE(verified.events, 30);
+
+    // The write lock went with the killed program: the import can be made again at once.
+    Importer again(location, m_archives.password(backend), {file}, false);
+    QCOMPARE(again.finish(), QStringLiteral("added 2"));
+    QVERIFY(archive.verify().intact);
+}
+
+QTEST_GUILESS_MAIN(TestArchiveConcurrency)
+#include "tst_archiveconcurrency.moc"
