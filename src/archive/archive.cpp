@@ -4,9 +4,15 @@
 #include "archive/archiveschema.h"
 
 #include <QAtomicInteger>
+#include <QDir>
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -53,6 +59,20 @@ QString ArchivedDevice::searchLabel() const
 {
     const QString label = device.label();
     return site && !site->isEmpty() ? QStringLiteral("%1 (%2)").arg(label, *site) : label;
+}
+
+QString Archive::accountName()
+{
+    for (const char *variable : {"USER", "LOGNAME", "USERNAME"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return name;
+    }
+#ifdef Q_OS_UNIX
+    if (const passwd *account = getpwuid(geteuid()))
+        return QString::fromLocal8Bit(account->pw_name);
+#endif
+    return QDir::home().dirName();
 }
 
 Archive::Archive() = default;

@@ -21,6 +21,12 @@ class Archive
 public:
     // The schema this program writes; an archive of a newer one is not opened.
     static constexpr int kSchemaVersion = 1;
+    // The largest file that is taken for an audit: far more than any audit file holds (bytes
+    // after an audit's digest are kept as they are, but not without end).
+    static constexpr int kMaxFileSize = 1 << 20;
+
+    // Whom an audit is archived by when no technician's name is set: the account's login name.
+    static QString accountName();
 
     Archive();
     ~Archive();

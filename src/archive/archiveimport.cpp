@@ -469,6 +469,11 @@ ArchiveAddResult Archive::add(const QByteArray &fileBytes, const ArchiveAddDetai
         result.error = unavailableText();
         return result;
     }
+    if (fileBytes.size() > kMaxFileSize) {
+        result.status = ArchiveAddResult::Status::Rejected;
+        result.error = auditProblemText(AuditForArchive::Problem::NotValid);
+        return result;
+    }
     const AuditForArchive audit = decodeAuditForArchive(fileBytes);
     if (audit.problem != AuditForArchive::Problem::None) {
         result.status = ArchiveAddResult::Status::Rejected;

@@ -180,7 +180,7 @@ int main(int argc, char *argv[])
                 return usageError(err, QStringLiteral("%1 does not take --%2").arg(command->name, option.names().first()));
         }
     }
-    if (positional.size() != command->argumentCount)
+    if (command->argumentCount != kAnyArgumentCount && positional.size() != command->argumentCount)
         return usageError(err, command->arguments.isEmpty()
                                        ? QStringLiteral("%1 takes no arguments").arg(command->name)
                                        : QStringLiteral("%1 takes %2").arg(command->name, command->arguments));
