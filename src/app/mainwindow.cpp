@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "archivecontroller.h"
 #include "settingsfile.h"
 #include "view/qchecklist.h"
 
@@ -40,6 +41,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->tableWidgetT2->hide();
     ui->label_15->hide();
     ui->tableWidgetT3->hide();
+    setUpArchive();
 
     networkManager = new QNetworkAccessManager(this);
     connect(networkManager, &QNetworkAccessManager::finished, this, &MainWindow::downloadFinished);
@@ -51,6 +53,8 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // Archive work still running ends before the page it reports to goes.
+    archiveController.reset();
     // The event table's header and scroll bar may still signal while the widgets are torn down,
     // when this window is no longer a MainWindow.
     ui->tableWidget->horizontalHeader()->disconnect(this);
@@ -156,6 +160,8 @@ void MainWindow::clearAudit()
 
     auditDocument.clear();
     shownAuditDevice.reset();
+    if (archiveController)
+        archiveController->auditCleared();
 }
 
 std::unique_ptr<AuditDocument> MainWindow::freshDocument() const

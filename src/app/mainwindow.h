@@ -2,6 +2,7 @@
 
 #include "appversion.h"
 #include "audit/auditdocument.h"
+#include "audit/auditfile.h"
 #include "audit/eventtexts.h"
 #include "link/devicelink.h"
 #include "update/updateserver.h"
@@ -26,6 +27,9 @@ class QPushButton;
 class QWidget;
 class QCheckList;
 class ColumnAlignedLayout;
+class ArchiveController;
+class ArchivePage;
+enum class ArchiveSource;
 
 namespace Ui {
 class MainWindow;
@@ -261,4 +265,21 @@ private:
     // the wait cursor; a failed write is reported (mainwindow_export.cpp).
     void exportEvents(AuditFileDialog::Purpose purpose,
                       const std::function<bool(const QString &, const QVector<audit::EventRowTexts> &)> &write);
+
+    // The audit archive (mainwindow_archive.cpp; its work is ArchiveController's).
+public:
+    ArchivePage *archivePage() const;
+
+private:
+    friend class ArchiveController;
+    void setUpArchive();
+    // Tells the archive that the audit now shown arrived from source (the download's family and
+    // target when it is a download); it is added when every arriving audit is to be.
+    void auditArrived(ArchiveSource source, int family = -1, int address = -1);
+    // The file bytes of the audit shown, as Save writes them.
+    QByteArray shownAuditFileBytes() const;
+    // Shows an audit file that has been read into fresh, as Open does; title names it.
+    bool showReadAudit(const AuditFile::ReadResult &file, std::unique_ptr<AuditDocument> fresh,
+                       const QString &title);
+    std::unique_ptr<ArchiveController> archiveController;
 };

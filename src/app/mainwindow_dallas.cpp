@@ -2,6 +2,7 @@
 
 #include "acquire/readdallasdialog.h"
 #include "acquire/writedallasdialog.h"
+#include "archive/archivedaudit.h"
 #include "audit/dallasaudit.h"
 #include "audit/dallasimage.h"
 
@@ -53,6 +54,8 @@ void MainWindow::on_toolButton_2_clicked()
     fillEventTable();
     // A key that held no audit leaves nothing that a save would keep.
     setWindowModified(status == audit::DallasAuditStatus::Decoded);
+    if (status == audit::DallasAuditStatus::Decoded)
+        auditArrived(ArchiveSource::Key);
 }
 
 void MainWindow::onPavoAudit(int lockId)

@@ -5,6 +5,7 @@
 #include "acquire/core/securitycodelookup.h"
 #include "acquire/downloadauditdialog.h"
 #include "acquire/selectlockdialog.h"
+#include "archive/archivedaudit.h"
 
 void MainWindow::onOstrAuditDl()
 {
@@ -68,4 +69,5 @@ void MainWindow::downloadAudit(int family)
     refineEvents();
     fillEventTable();
     setWindowModified(true);
+    auditArrived(ArchiveSource::Download, family, target);
 }

@@ -4,32 +4,14 @@
 #include "archivecommand.h"
 #include "clicommand.h"
 
-#include "audit/eventtexts.h"
+#include "archive/archivecriteria.h"
 
 #include <QCommandLineParser>
-#include <QDateTime>
 #include <QTextStream>
 
 namespace ArchiveCommand {
 
 namespace {
-
-constexpr int kLastSecondOfDay = 24 * 3600 - 1;
-
-// A moment of the device's clock: a day (yyyy-MM-dd, its first or its last second) or a moment
-// (yyyy-MM-ddTHH:mm:ss), as seconds from 2000-01-01.
-std::optional<qint64> deviceSeconds(const QString &text, bool endOfDay)
-{
-    static const QDateTime base(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
-    const QDate day = QDate::fromString(text, Qt::ISODate);
-    if (day.isValid() && text.size() == 10)
-        return base.secsTo(QDateTime(day, QTime(0, 0), Qt::UTC)) + (endOfDay ? kLastSecondOfDay : 0);
-    QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
-    if (!moment.isValid())
-        return std::nullopt;
-    moment.setTimeSpec(Qt::UTC);
-    return base.secsTo(moment);
-}
 
 // Repeated options and comma-separated lists alike.
 QStringList listValues(const QCommandLineParser &options, const QString &name)
@@ -40,17 +22,6 @@ QStringList listValues(const QCommandLineParser &options, const QString &name)
     return values;
 }
 
-// "12" a user number, "d1029" dynamic user 1029.
-std::optional<int> userNumber(const QString &text)
-{
-    const bool dynamic = text.startsWith(QLatin1Char('d'), Qt::CaseInsensitive);
-    bool ok = false;
-    const int number = (dynamic ? text.mid(1) : text).toInt(&ok);
-    if (!ok || number < 0)
-        return std::nullopt;
-    return dynamic ? audit::kDynamicUserNumberBase + number : number;
-}
-
 // The search the options describe; false after a usage error.
 bool searchOf(const QCommandLineParser &options, ArchiveSearch *search, QString *error)
 {
@@ -58,14 +29,14 @@ bool searchOf(const QCommandLineParser &options, ArchiveSearch *search, QString 
          {std::make_tuple(kFrom, &search->from, false), std::make_tuple(kTo, &search->to, true)}) {
         if (!options.isSet(name))
             continue;
-        *bound = deviceSeconds(options.value(name), endOfDay);
+        *bound = ArchiveCriteria::deviceMoment(options.value(name), endOfDay);
         if (!*bound) {
             *error = QStringLiteral("--%1 needs a date yyyy-MM-dd or yyyy-MM-ddTHH:mm:ss").arg(name);
             return false;
         }
     }
     for (const QString &value : listValues(options, kUser)) {
-        const std::optional<int> user = userNumber(value);
+        const std::optional<int> user = ArchiveCriteria::userNumber(value);
         if (!user) {
             *error = QStringLiteral("--user needs a user number, or dN for dynamic user N");
             return false;
