@@ -31,8 +31,8 @@ public:
     // Replaces the type placeholders of a schema statement: {id} a key column of 64 bits (on
     // SQLite the row's own number), {bigint}, {int}, {blob}.
     virtual QString schemaStatement(QString statement) const = 0;
-    // The most values one statement may bind.
-    virtual int maxBoundValues() const = 0;
+    // The rows of one INSERT of many rows: as many as pay off on the back end.
+    virtual int rowsPerInsert() const = 0;
 };
 
 class SqliteDialect : public ArchiveDialect
@@ -47,7 +47,7 @@ public:
     QStringList sessionStatements() const override;
     QStringList beginWriteStatements() const override;
     QString schemaStatement(QString statement) const override;
-    int maxBoundValues() const override;
+    int rowsPerInsert() const override;
 };
 
 class PostgresDialect : public ArchiveDialect
@@ -62,5 +62,5 @@ public:
     QStringList sessionStatements() const override;
     QStringList beginWriteStatements() const override;
     QString schemaStatement(QString statement) const override;
-    int maxBoundValues() const override;
+    int rowsPerInsert() const override;
 };

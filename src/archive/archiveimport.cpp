@@ -15,8 +15,6 @@
 
 namespace {
 
-// Event rows per INSERT statement.
-constexpr int kRowsPerInsert = 500;
 constexpr int kEventColumns = 12;
 // Records of a device's history with the same time and bytes as an audit's newest record that are
 // tried as the place where the audit lies inside the history.
@@ -397,7 +395,7 @@ bool Importer::storeEvents(qint64 auditId)
     qint64 nextEventId = 0;
     if (!nextId("events", &nextEventId))
         return false;
-    const int rowsPerInsert = std::min(kRowsPerInsert, c.dialect->maxBoundValues() / kEventColumns);
+    const int rowsPerInsert = c.dialect->rowsPerInsert();
     const QString rowPlaceholders = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const QString head = QStringLiteral("INSERT INTO events (id, device_id, seq, trail, record, event_time, code,"
                                         " value, user_number, source, shown, audit_id) VALUES ");

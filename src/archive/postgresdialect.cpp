@@ -53,8 +53,8 @@ QString PostgresDialect::schemaStatement(QString statement) const
         .replace(QLatin1String("{blob}"), QLatin1String("BYTEA"));
 }
 
-int PostgresDialect::maxBoundValues() const
+int PostgresDialect::rowsPerInsert() const
 {
-    // The protocol's limit is 65535 parameters; Qt's driver writes them into one EXECUTE.
-    return 30000;
+    // Each statement is a round trip to the server; the protocol allows 65535 values in one.
+    return 500;
 }

@@ -47,8 +47,9 @@ QString SqliteDialect::schemaStatement(QString statement) const
         .replace(QLatin1String("{blob}"), QLatin1String("BLOB"));
 }
 
-int SqliteDialect::maxBoundValues() const
+int SqliteDialect::rowsPerInsert() const
 {
-    // SQLite's limit since 3.32 is 32766; Debian's is at least that.
-    return 32000;
+    // Qt looks each bound value's name up in a list as long as the statement's values, so a long
+    // statement costs the square of its length; a few dozen rows save the calls and stay cheap.
+    return 32;
 }

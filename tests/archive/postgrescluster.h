@@ -31,6 +31,9 @@ public:
     int port = 0;
     QString user = QStringLiteral("halvex");
     QString password;
+    // Without fsync (the tests): a commit is then lost only when the computer itself fails, never
+    // when the server is killed, which is what the tests do. The benchmarks keep it.
+    bool fsync = false;
 
     // The newest installed server's programs (/usr/lib/postgresql/N/bin), or HALVEX_PG_BIN.
     static QString binFolder()
@@ -82,12 +85,10 @@ public:
     // Starts the server of a cluster made before (after stopServer).
     bool startServer(QString *error)
     {
-        // Without fsync a commit is lost only when the computer itself fails, never when the server
-        // is killed, which is what the tests do.
-        const QString options = QStringLiteral("-c listen_addresses=127.0.0.1 -p %1 -c unix_socket_directories=%2"
-                                               " -c fsync=off -c full_page_writes=off")
+        const QString options = QStringLiteral("-c listen_addresses=127.0.0.1 -p %1 -c unix_socket_directories=%2%3")
                                     .arg(port)
-                                    .arg(folder);
+                                    .arg(folder)
+                                    .arg(fsync ? QString() : QStringLiteral(" -c fsync=off -c full_page_writes=off"));
         return runServerProgram(binFolder() + QStringLiteral("/pg_ctl"),
                                 {QStringLiteral("-D"), dataFolder(), QStringLiteral("-l"),
                                  folder + QStringLiteral("/server.log"), QStringLiteral("-o"), options,
