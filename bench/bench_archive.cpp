@@ -154,24 +154,6 @@ qint64 postgresSize(const PostgresCluster &cluster, const ArchiveLocation &locat
     return size;
 }
 
-bool createDatabase(const PostgresCluster &cluster, const QString &name)
-{
-    bool done = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench-admin"));
-        db.setHostName(QStringLiteral("127.0.0.1"));
-        db.setPort(cluster.port);
-        db.setUserName(cluster.user);
-        db.setPassword(cluster.password);
-        db.setDatabaseName(QStringLiteral("postgres"));
-        if (db.open())
-            done = QSqlQuery(db).exec(QStringLiteral("CREATE DATABASE ") + name);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-admin"));
-    return done;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -203,7 +185,7 @@ int main(int argc, char *argv[])
                          }};
     const Backend postgres{QStringLiteral("PostgreSQL"),
                            [&cluster](const QString &name) {
-                               createDatabase(cluster, name);
+                               cluster.createDatabase(name);
                                ArchiveLocation location;
                                location.kind = ArchiveLocation::Kind::Postgres;
                                location.host = QStringLiteral("127.0.0.1");

@@ -61,7 +61,6 @@ private slots:
 private:
     // Chooses a fresh archive of the back end in the settings, and opens it for the test's checks.
     void useFreshArchive(int backend, Archive &archive);
-    QString writeFile(const QString &name, const QByteArray &bytes);
     // Waits until the archive work the window started is over.
     bool waitIdle();
 
@@ -111,16 +110,6 @@ void TestArchiveWindow::useFreshArchive(int backend, Archive &archive)
     QCOMPARE(m_page->ui->labelDatabase->text(), location.address());
 }
 
-QString TestArchiveWindow::writeFile(const QString &name, const QByteArray &bytes)
-{
-    const QString path = m_archives.folder() + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(bytes);
-    return path;
-}
-
 bool TestArchiveWindow::waitIdle()
 {
     return QTest::qWaitFor([this] { return !m_page->isBusy(); }, 60000);
@@ -139,7 +128,7 @@ void TestArchiveWindow::addAsksTheSiteOncePerDevice()
     Archive archive;
     useFreshArchive(backend, archive);
     const QVector<SimEvent> trail = ArchiveAudits::trail(100);
-    QVERIFY(m_window->openAuditFile(writeFile(QStringLiteral("first.aud"), ArchiveAudits::lockFile("OS0004101", trail.mid(40), 1))));
+    QVERIFY(m_window->openAuditFile(m_archives.writeFile(QStringLiteral("first.aud"), ArchiveAudits::lockFile("OS0004101", trail.mid(40), 1))));
 
     m_page->ui->buttonAdd->click();
     // The window goes on while the archive works.
@@ -148,7 +137,7 @@ void TestArchiveWindow::addAsksTheSiteOncePerDevice()
     QCOMPARE(m_siteQuestions, QStringList{QStringLiteral("OS0004101")});
     QCOMPARE(m_page->ui->labelStatus->text(), QStringLiteral("Added to the archive as audit 1: 60 events, 60 of them new."));
 
-    QVERIFY(m_window->openAuditFile(writeFile(QStringLiteral("second.aud"), ArchiveAudits::lockFile("OS0004101", trail.mid(0, 70), 2))));
+    QVERIFY(m_window->openAuditFile(m_archives.writeFile(QStringLiteral("second.aud"), ArchiveAudits::lockFile("OS0004101", trail.mid(0, 70), 2))));
     m_page->ui->buttonAdd->click();
     QVERIFY(waitIdle());
     QCOMPARE(m_siteQuestions.size(), 1);
@@ -159,7 +148,7 @@ void TestArchiveWindow::addAsksTheSiteOncePerDevice()
 
     // A cancelled question adds nothing.
     m_siteAnswer.reset();
-    QVERIFY(m_window->openAuditFile(writeFile(QStringLiteral("other.aud"), ArchiveAudits::lockFile("OS0004102", trail))));
+    QVERIFY(m_window->openAuditFile(m_archives.writeFile(QStringLiteral("other.aud"), ArchiveAudits::lockFile("OS0004102", trail))));
     m_page->ui->buttonAdd->click();
     QVERIFY(waitIdle());
     QCOMPARE(m_siteQuestions.size(), 2);
@@ -192,7 +181,7 @@ void TestArchiveWindow::everyArrivingAuditIsAddedWhenSet()
     Archive archive;
     useFreshArchive(backend, archive);
     const QVector<SimEvent> trail = ArchiveAudits::trail(50);
-    QVERIFY(m_window->openAuditFile(writeFile(QStringLiteral("a.aud"), ArchiveAudits::lockFile("OS0004101", trail, 1))));
+    QVERIFY(m_window->openAuditFile(m_archives.writeFile(QStringLiteral("a.aud"), ArchiveAudits::lockFile("OS0004101", trail, 1))));
     QVERIFY(waitIdle());
     QVector<ArchivedDevice> devices;
     QVERIFY(archive.devices(&devices).done());
@@ -200,8 +189,8 @@ void TestArchiveWindow::everyArrivingAuditIsAddedWhenSet()
 
     m_page->ui->checkBoxAutoAdd->setChecked(true);
     QVERIFY(ArchiveSettings::autoAdd());
-    QVERIFY(m_window->openAuditFile(writeFile(QStringLiteral("b.aud"), ArchiveAudits::lockFile("OS0004101", trail, 2))));
-    QVERIFY(m_window->openAuditFile(writeFile(QStringLiteral("c.aud"), ArchiveAudits::lockFile("OS0004102", trail, 3))));
+    QVERIFY(m_window->openAuditFile(m_archives.writeFile(QStringLiteral("b.aud"), ArchiveAudits::lockFile("OS0004101", trail, 2))));
+    QVERIFY(m_window->openAuditFile(m_archives.writeFile(QStringLiteral("c.aud"), ArchiveAudits::lockFile("OS0004102", trail, 3))));
     QVERIFY(waitIdle());
     QVERIFY(archive.devices(&devices).done());
     QCOMPARE(devices.size(), 2);
@@ -278,7 +267,7 @@ void TestArchiveWindow::archivedAuditOpensLikeItsFile()
     QFETCH(int, backend);
     Archive archive;
     useFreshArchive(backend, archive);
-    const QString file = writeFile(QStringLiteral("lock.aud"), ArchiveAudits::lockFile("OS0004101", ArchiveAudits::trail(80)));
+    const QString file = m_archives.writeFile(QStringLiteral("lock.aud"), ArchiveAudits::lockFile("OS0004101", ArchiveAudits::trail(80)));
     QVERIFY(m_window->openAuditFile(file));
     QStringList shown;
     for (int row = 0; row < m_window->ui->tableWidget->rowCount(); ++row)
@@ -317,7 +306,7 @@ void TestArchiveWindow::cancelledSearchLeavesTheAuditShown()
     useFreshArchive(backend, archive);
     QCOMPARE(int(archive.add(ArchiveAudits::lockFile("OS0004102", ArchiveAudits::trail(500, 9)), {}).status),
              int(ArchiveAddResult::Status::Added));
-    const QString file = writeFile(QStringLiteral("lock.aud"), ArchiveAudits::lockFile("OS0004101", ArchiveAudits::trail(40)));
+    const QString file = m_archives.writeFile(QStringLiteral("lock.aud"), ArchiveAudits::lockFile("OS0004101", ArchiveAudits::trail(40)));
     QVERIFY(m_window->openAuditFile(file));
     const QString title = m_window->windowTitle();
 

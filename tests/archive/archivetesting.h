@@ -8,6 +8,7 @@
 #include "archive/archive.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -79,7 +80,7 @@ public:
                              .arg(QCoreApplication::applicationName().remove(QLatin1Char('-')))
                              .arg(QCoreApplication::applicationPid());
             runAdmin(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_database));
-            runAdmin(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1").arg(m_database));
+            m_cluster->createDatabase(m_database);
         } else {
             runAdmin(m_database, QStringLiteral("DROP TABLE IF EXISTS events, trail_runs, audits, devices, "
                                                 "archive_state CASCADE"));
@@ -117,6 +118,16 @@ public:
     }
 
     QString folder() const { return m_folder.path(); }
+
+    // Writes bytes as a file of the test's folder and returns its path (empty when it cannot).
+    QString writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        const QString path = m_folder.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return QString();
+        return path;
+    }
 
     // The test server, from the fixture's file; none when the fixture did not run.
     const PostgresCluster *cluster()

@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -113,6 +115,26 @@ public:
         if (!folder.isEmpty() && folder.startsWith(QDir::tempPath()))
             QDir(folder).removeRecursively();
         return stopped;
+    }
+
+    // A new, empty database of the cluster, owned by its user.
+    bool createDatabase(const QString &name) const
+    {
+        const QString connection = QStringLiteral("halvex-cluster-admin");
+        bool done = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+            db.setHostName(QStringLiteral("127.0.0.1"));
+            db.setPort(port);
+            db.setUserName(user);
+            db.setPassword(password);
+            db.setDatabaseName(QStringLiteral("postgres"));
+            // The name is the caller's own, made of letters and digits.
+            done = db.open() && QSqlQuery(db).exec(QStringLiteral("CREATE DATABASE ") + name);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return done;
     }
 
     bool save(const QString &fileName) const

@@ -72,15 +72,6 @@ private:
     QByteArray m_output;
 };
 
-QString writeFile(const QString &folder, const QString &name, const QByteArray &bytes)
-{
-    const QString path = folder + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
-}
-
 } // namespace
 
 class TestArchiveConcurrency : public QObject
@@ -112,7 +103,7 @@ void TestArchiveConcurrency::sameAuditFromTwoProgramsIsStoredOnce()
     Archive archive;
     ArchiveLocation location;
     QVERIFY(m_archives.openFresh(archive, backend, &location));
-    const QString file = writeFile(m_archives.folder(), QStringLiteral("same.aud"),
+    const QString file = m_archives.writeFile(QStringLiteral("same.aud"),
                                    ArchiveAudits::lockFile("OS0004101", ArchiveAudits::trail(1500)));
     QVERIFY(!file.isEmpty());
 
@@ -148,9 +139,9 @@ void TestArchiveConcurrency::twoVisitsFromTwoProgramsShareTheirEvents()
     ArchiveLocation location;
     QVERIFY(m_archives.openFresh(archive, backend, &location));
     const QVector<SimEvent> trail = ArchiveAudits::trail(1600);
-    const QString older = writeFile(m_archives.folder(), QStringLiteral("older.aud"),
+    const QString older = m_archives.writeFile(QStringLiteral("older.aud"),
                                     ArchiveAudits::lockFile("OS0004101", trail.mid(600), 1));
-    const QString newer = writeFile(m_archives.folder(), QStringLiteral("newer.aud"),
+    const QString newer = m_archives.writeFile(QStringLiteral("newer.aud"),
                                     ArchiveAudits::lockFile("OS0004101", trail.mid(0, 1200), 2));
 
     Importer first(location, m_archives.password(backend), {older}, true);
@@ -183,9 +174,9 @@ void TestArchiveConcurrency::killedImportLeavesNothing()
 {
     QFETCH(int, backend);
     ArchiveLocation location = m_archives.fresh(backend);
-    const QString earlier = writeFile(m_archives.folder(), QStringLiteral("earlier.aud"),
+    const QString earlier = m_archives.writeFile(QStringLiteral("earlier.aud"),
                                       ArchiveAudits::lockFile("OS0004102", ArchiveAudits::trail(30, 3)));
-    const QString file = writeFile(m_archives.folder(), QStringLiteral("killed.aud"),
+    const QString file = m_archives.writeFile(QStringLiteral("killed.aud"),
                                    ArchiveAudits::lockFile("OS0004101", ArchiveAudits::trail(3000)));
     {
         Importer before(location, m_archives.password(backend), {earlier}, false);

@@ -98,18 +98,7 @@ ArchiveLocation TestArchiveServerLoss::freshLocation(int backend)
     location.tlsMode = ArchiveLocation::TlsMode::Disable;
     // A database of its own for each case: one that lost its server may still be recovering.
     const QString name = QStringLiteral("loss%1").arg(++m_databases);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("loss-admin"));
-        db.setHostName(location.host);
-        db.setPort(location.port);
-        db.setUserName(location.user);
-        db.setPassword(m_cluster.password);
-        db.setDatabaseName(location.database);
-        if (db.open())
-            runStatement(db, QStringLiteral("CREATE DATABASE ") + name, {});
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("loss-admin"));
+    m_cluster.createDatabase(name);
     location.database = name;
     return location;
 }

@@ -38,7 +38,6 @@ private slots:
 private:
     // Runs the tool on the archive of location.
     Run archiveCli(int backend, const ArchiveLocation &location, QStringList arguments);
-    QString writeFile(const QString &name, const QByteArray &bytes);
     // A fresh archive holding two visits of one lock (at a site) and a Dallas key of another.
     ArchiveLocation filled(int backend, QStringList *files = nullptr);
 
@@ -58,24 +57,14 @@ Run TestCliArchive::archiveCli(int backend, const ArchiveLocation &location, QSt
     return runCli(arguments, QStringLiteral(HALVEX_CLI_PATH), environment);
 }
 
-QString TestCliArchive::writeFile(const QString &name, const QByteArray &bytes)
-{
-    const QString path = m_archives.folder() + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(bytes);
-    return path;
-}
-
 ArchiveLocation TestCliArchive::filled(int backend, QStringList *files)
 {
     const ArchiveLocation location = m_archives.fresh(backend);
     const QVector<SimEvent> trail = ArchiveAudits::trail(120);
     const QStringList written = {
-        writeFile(QStringLiteral("first visit.aud"), ArchiveAudits::lockFile("OS0004101", trail.mid(50), 1)),
-        writeFile(QStringLiteral("second visit.aud"), ArchiveAudits::lockFile("OS0004101", trail.mid(0, 90), 2)),
-        writeFile(QStringLiteral("key.aud"),
+        m_archives.writeFile(QStringLiteral("first visit.aud"), ArchiveAudits::lockFile("OS0004101", trail.mid(50), 1)),
+        m_archives.writeFile(QStringLiteral("second visit.aud"), ArchiveAudits::lockFile("OS0004101", trail.mid(0, 90), 2)),
+        m_archives.writeFile(QStringLiteral("key.aud"),
                   ArchiveAudits::keyFile(QStringLiteral("PV0000001"), ArchiveAudits::trail(40, 13),
                                          ArchiveAudits::trail(10, 11, SimEventSource::Keypad))),
     };
@@ -100,10 +89,10 @@ void TestCliArchive::addListExportVerify()
     QFETCH(int, backend);
     const ArchiveLocation location = m_archives.fresh(backend);
     const QVector<SimEvent> trail = ArchiveAudits::trail(120);
-    const QString first = writeFile(QStringLiteral("first.aud"), ArchiveAudits::lockFile("OS0004101", trail.mid(50), 1));
+    const QString first = m_archives.writeFile(QStringLiteral("first.aud"), ArchiveAudits::lockFile("OS0004101", trail.mid(50), 1));
     const QString second =
-        writeFile(QStringLiteral("second.aud"), ArchiveAudits::lockFile("OS0004101", trail.mid(0, 90), 2));
-    const QString notAudit = writeFile(QStringLiteral("notes.aud"), "not an audit");
+        m_archives.writeFile(QStringLiteral("second.aud"), ArchiveAudits::lockFile("OS0004101", trail.mid(0, 90), 2));
+    const QString notAudit = m_archives.writeFile(QStringLiteral("notes.aud"), "not an audit");
 
     Run run = archiveCli(backend, location, {QStringLiteral("archive"), QStringLiteral("add"), first, second,
                                              notAudit, first, QStringLiteral("--site"), QStringLiteral("Roma")});
