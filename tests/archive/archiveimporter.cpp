@@ -1,12 +1,13 @@
 // Imports audit files into an archive the way a second technician's program would, for the tests
 // of imports that run at once or are killed half way:
 //
-//     archive-importer ADDRESS FILE... [--hold]
+//     archive-importer ADDRESS FILE... [--hold] [--announce]
 //
 // The password comes from HALVEX_TEST_PASSWORD; a server is reached without TLS (the test server
 // listens on loopback only). With --hold the first import stops inside its transaction, once it
-// has stored its first batch of events, prints "holding" and waits for a line on its input.
-// Each import prints "added ID", "already ID" or "failed: REASON".
+// has stored its first batch of events, prints "holding" and waits for a line on its input. With
+// --announce each import prints "starting" just before it begins. Each import prints
+// "added ID", "already ID" or "failed: REASON".
 
 #include "archive/archive.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool hold = arguments.removeAll(QStringLiteral("--hold")) > 0;
+    const bool announce = arguments.removeAll(QStringLiteral("--announce")) > 0;
     QTextStream out(stdout);
     if (arguments.size() < 2) {
         out << "usage: archive-importer ADDRESS FILE... [--hold]\n";
@@ -73,7 +75,12 @@ int main(int argc, char *argv[])
             status = 1;
             continue;
         }
-        const ArchiveAddResult result = archive.add(file.readAll(), ArchiveAddDetails(), &progress);
+        const QByteArray bytes = file.readAll();
+        if (announce) {
+            out << "starting\n";
+            out.flush();
+        }
+        const ArchiveAddResult result = archive.add(bytes, ArchiveAddDetails(), &progress);
         switch (result.status) {
         case ArchiveAddResult::Status::Added: out << "added " << result.auditId << "\n"; break;
         case ArchiveAddResult::Status::AlreadyArchived: out << "already " << result.auditId << "\n"; break;

@@ -19,7 +19,7 @@ namespace ArchiveTesting {
 
 // One statement, its values bound; a statement without values runs as it is (the server does not
 // prepare statements such as CREATE DATABASE).
-inline bool runStatement(QSqlDatabase &db, const QString &statement, const QVariantList &values)
+inline bool runStatement(QSqlDatabase &db, const QString &statement, const QVariantList &values, bool quiet = false)
 {
     QSqlQuery query(db);
     bool done = false;
@@ -31,7 +31,7 @@ inline bool runStatement(QSqlDatabase &db, const QString &statement, const QVari
             query.bindValue(i, values.at(i));
         done = query.exec();
     }
-    if (!done)
+    if (!done && !quiet)
         qWarning("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
     return done;
 }
@@ -141,7 +141,9 @@ public:
 
     // Runs one statement as the server's user on a database; for the tests' own set-up and for
     // changing rows behind the archive's back.
-    bool runAdmin(const QString &database, const QString &statement, const QVariantList &values = {})
+    // quiet: a failure is an answer, not a fault to report.
+    bool runAdmin(const QString &database, const QString &statement, const QVariantList &values = {},
+                  bool quiet = false)
     {
         if (!cluster())
             return false;
@@ -156,7 +158,7 @@ public:
             db.setDatabaseName(database);
             if (db.open()) {
                 runStatement(db, QStringLiteral("SET client_min_messages TO warning"), {});
-                done = runStatement(db, statement, values);
+                done = runStatement(db, statement, values, quiet);
             } else {
                 qWarning("cannot reach the test server: %s", qPrintable(db.lastError().text()));
             }

@@ -19,15 +19,19 @@ namespace {
 class Importer
 {
 public:
-    Importer(const ArchiveLocation &location, const QString &password, const QStringList &files, bool hold)
+    enum Mode { Plain, Hold, Announce };
+
+    Importer(const ArchiveLocation &location, const QString &password, const QStringList &files, Mode mode)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HALVEX_TEST_PASSWORD"), password);
         m_process.setProcessEnvironment(environment);
         QStringList arguments{location.address()};
         arguments << files;
-        if (hold)
+        if (mode == Hold)
             arguments << QStringLiteral("--hold");
+        if (mode == Announce)
+            arguments << QStringLiteral("--announce");
         m_process.start(QStringLiteral(HALVEX_ARCHIVE_IMPORTER), arguments);
     }
 
@@ -40,15 +44,9 @@ public:
     }
 
     // Waits until the import is held inside its transaction.
-    bool waitHolding()
-    {
-        while (!m_output.contains("holding\n")) {
-            if (!m_process.waitForReadyRead(60000))
-                return false;
-            m_output += m_process.readAllStandardOutput();
-        }
-        return true;
-    }
+    bool waitHolding() { return waitFor("holding\n"); }
+    // Waits until the import is about to begin.
+    bool waitStarting() { return waitFor("starting\n"); }
 
     void release() { m_process.write("go\n"); }
 
@@ -64,13 +62,45 @@ public:
         if (!m_process.waitForFinished(120000))
             return QStringLiteral("did not finish");
         m_output += m_process.readAllStandardOutput();
-        return QString::fromUtf8(m_output).remove(QStringLiteral("holding\n")).trimmed();
+        return QString::fromUtf8(m_output).remove(QStringLiteral("holding\n")).remove(QStringLiteral("starting\n")).trimmed();
     }
 
 private:
+    bool waitFor(const QByteArray &line)
+    {
+        while (!m_output.contains(line)) {
+            if (!m_process.waitForReadyRead(60000))
+                return false;
+            m_output += m_process.readAllStandardOutput();
+        }
+        return true;
+    }
+
     QProcess m_process;
     QByteArray m_output;
 };
+
+// Until a second importer has begun while the first holds the write lock: on a server, until one of
+// its connections waits for the lock; a SQLite file does not say who waits, so there the second
+// importer's "starting" is the best sign.
+bool waitSecondImporter(TestArchives &archives, const ArchiveLocation &location, Importer &second)
+{
+    if (!second.waitStarting())
+        return false;
+    if (location.kind != ArchiveLocation::Kind::Postgres)
+        return true;
+    return QTest::qWaitFor(
+        [&] {
+            return archives.runAdmin(location.database,
+                                     QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_locks WHERE locktype ="
+                                                    " 'advisory' AND NOT granted AND database = (SELECT oid FROM pg_database WHERE"
+                                                    " datname = current_database())) THEN RAISE EXCEPTION 'none';"
+                                                    " END IF;"
+                                                    " END $$"),
+                                     {}, true);
+        },
+        60000);
+}
 
 } // namespace
 
@@ -107,10 +137,11 @@ void TestArchiveConcurrency::sameAuditFromTwoProgramsIsStoredOnce()
                                    ArchiveAudits::lockFile("OS0004101", ArchiveAudits::trail(1500)));
     QVERIFY(!file.isEmpty());
 
-    Importer first(location, m_archives.password(backend), {file}, true);
+    Importer first(location, m_archives.password(backend), {file}, Importer::Hold);
     QVERIFY(first.waitHolding());
     // The second waits for the first one's transaction to end, then finds the audit stored.
-    Importer second(location, m_archives.password(backend), {file}, false);
+    Importer second(location, m_archives.password(backend), {file}, Importer::Announce);
+    QVERIFY(waitSecondImporter(m_archives, location, second));
     first.release();
     const QStringList said = {first.finish(), second.finish()};
     QVERIFY2(said.contains(QStringLiteral("added 1")) && said.contains(QStringLiteral("already 1")),
@@ -144,9 +175,10 @@ void TestArchiveConcurrency::twoVisitsFromTwoProgramsShareTheirEvents()
     const QString newer = m_archives.writeFile(QStringLiteral("newer.aud"),
                                     ArchiveAudits::lockFile("OS0004101", trail.mid(0, 1200), 2));
 
-    Importer first(location, m_archives.password(backend), {older}, true);
+    Importer first(location, m_archives.password(backend), {older}, Importer::Hold);
     QVERIFY(first.waitHolding());
-    Importer second(location, m_archives.password(backend), {newer}, false);
+    Importer second(location, m_archives.password(backend), {newer}, Importer::Announce);
+    QVERIFY(waitSecondImporter(m_archives, location, second));
     first.release();
     const QStringList said = {first.finish(), second.finish()};
     QVERIFY2(said.contains(QStringLiteral("added 1")) && said.contains(QStringLiteral("added 2")),
@@ -179,11 +211,11 @@ void TestArchiveConcurrency::killedImportLeavesNothing()
     const QString file = m_archives.writeFile(QStringLiteral("killed.aud"),
                                    ArchiveAudits::lockFile("OS0004101", ArchiveAudits::trail(3000)));
     {
-        Importer before(location, m_archives.password(backend), {earlier}, false);
+        Importer before(location, m_archives.password(backend), {earlier}, Importer::Plain);
         QCOMPARE(before.finish(), QStringLiteral("added 1"));
     }
     {
-        Importer killed(location, m_archives.password(backend), {file}, true);
+        Importer killed(location, m_archives.password(backend), {file}, Importer::Hold);
         // Held after its first batch of events went into the database.
         QVERIFY(killed.waitHolding());
         killed.kill();
@@ -201,7 +233,7 @@ void TestArchiveConcurrency::killedImportLeavesNothing()
     QCOMPARE(verified.events, 30);
 
     // The write lock went with the killed program: the import can be made again at once.
-    Importer again(location, m_archives.password(backend), {file}, false);
+    Importer again(location, m_archives.password(backend), {file}, Importer::Plain);
     QCOMPARE(again.finish(), QStringLiteral("added 2"));
     QVERIFY(archive.verify().intact);
 }
