@@ -39,6 +39,8 @@ public:
     void auditCleared();
     // The event table shows a search's events, not an audit.
     bool showsSearch() const { return m_showsSearch; }
+    // What the window's download line says while it does.
+    QString searchLabel() const;
 
     // Asks for the site label of a device that has none; none when the technician cancelled. Tests
     // install their own answer.
@@ -84,7 +86,6 @@ private:
     // The search's events in the event table, in place of the audit shown.
     void showSearchEvents(const QVector<ArchivedEvent> &events, const QVector<ArchivedDevice> &devices,
                           bool truncated);
-    QString searchLabel() const;
     QString password(const ArchiveLocation &location) const;
 
     MainWindow &m_window;

@@ -240,6 +240,12 @@ void TestArchiveWindow::searchFillsTheEventTable()
         QVERIFY2(device == QLatin1String("OS0004101 (Banca Roma)") || device == QLatin1String("OS0004102 (Posta Milano)"),
                  qPrintable(device));
     }
+    // The formats or the language changed: the table is filled again, and still tells the search.
+    m_window->refreshTables();
+    QCOMPARE(table->rowCount(), expected.size());
+    QCOMPARE(m_window->ui->labelDlDate->text(), QStringLiteral("Archive search: %1 events").arg(expected.size()));
+    QCOMPARE(cellText(table, 0, 3), QStringLiteral("User 03"));
+
     // The results are filtered like any audit; they are no audit of their own to save or add.
     m_window->on_buttonSave_clicked();
     m_page->ui->buttonAdd->click();
