@@ -55,6 +55,569 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <location filename="../../src/archive/archive.cpp" line="+96"/>
+        <source>The database driver %1 is not installed.</source>
+        <translation>Der Datenbanktreiber %1 ist nicht installiert.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The archive %1 cannot be opened: %2</source>
+        <translation>Das Archiv %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The archive is not open.</source>
+        <translation>Das Archiv ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archiveconnection.cpp" line="+82"/>
+        <source>The archive database failed: %1</source>
+        <translation>Fehler der Archivdatenbank: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The connection to the archive database was lost (%1). Nothing was changed by what failed; try again once the database can be reached.</source>
+        <translation>Die Verbindung zur Archivdatenbank wurde unterbrochen (%1). Der fehlgeschlagene Vorgang hat nichts verändert; versuchen Sie es erneut, sobald die Datenbank erreichbar ist.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archivedaudit.cpp" line="+211"/>
+        <source>The audit does not name its device (no serial number of a lock, no identification of a keypad), so it cannot be archived.</source>
+        <translation>Das Protokoll nennt sein Gerät nicht (keine Seriennummer eines Schlosses, keine Kennung einer Eingabeeinheit) und kann daher nicht archiviert werden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archivelocation.cpp" line="+59"/>
+        <location line="+17"/>
+        <source>The database address is not of the form %1.</source>
+        <translation>Die Datenbankadresse hat nicht die Form %1.</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>The database address must not hold a password: the password is kept in the credential store.</source>
+        <translation>Die Datenbankadresse darf kein Passwort enthalten: Das Passwort wird im Schlüsselbund aufbewahrt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database address must not hold options after the database name.</source>
+        <translation>Die Datenbankadresse darf nach dem Datenbanknamen keine Optionen enthalten.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The database address names no file.</source>
+        <translation>Die Datenbankadresse nennt keine Datei.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unknown database address &quot;%1&quot;: use sqlite:PATH or postgresql://USER@HOST[:PORT]/DB.</source>
+        <translation>Unbekannte Datenbankadresse „%1“: Verwenden Sie sqlite:PATH oder postgresql://USER@HOST[:PORT]/DB.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archiveschema.cpp" line="+146"/>
+        <source>The archive was made by a newer version of the program (schema %1; this one knows up to %2): update the program to use it.</source>
+        <translation>Das Archiv wurde mit einer neueren Version des Programms angelegt (Schema %1; diese kennt bis %2): Aktualisieren Sie das Programm, um es zu verwenden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archiveverify.cpp" line="+99"/>
+        <source>Audit %1: its file bytes do not match their SHA-256.</source>
+        <translation>Protokoll %1: Die Bytes der Datei stimmen nicht mit ihrem SHA-256 überein.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Audit %1: the events it added do not match their digest (an event was changed, added or removed).</source>
+        <translation>Protokoll %1: Die hinzugefügten Ereignisse stimmen nicht mit ihrer Prüfsumme überein (ein Ereignis wurde geändert, hinzugefügt oder entfernt).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Audit %1: its row does not match its hash (a value of it was changed).</source>
+        <translation>Protokoll %1: Die Zeile stimmt nicht mit ihrem Hash überein (einer ihrer Werte wurde geändert).</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Audit %1 is missing from the chain.</source>
+        <translation>Protokoll %1 fehlt in der Kette.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audit %1: its link to audit %2 is broken.</source>
+        <translation>Protokoll %1: Die Verknüpfung mit Protokoll %2 ist unterbrochen.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The chain ends at audit %1, but the archive records audit %2 as its newest (audits were removed, or the record was changed).</source>
+        <translation>Die Kette endet bei Protokoll %1, aber das Archiv verzeichnet Protokoll %2 als das neueste (Protokolle wurden entfernt oder der Eintrag wurde geändert).</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The archive holds %1 events that no audit added.</source>
+        <translation>Das Archiv enthält %1 Ereignisse, die kein Protokoll hinzugefügt hat.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/sqlitedialect.cpp" line="+19"/>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/archive_export.cpp" line="+31"/>
+        <source>The archive holds no audit %1.</source>
+        <translation>Das Archiv enthält kein Protokoll %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/archive_verify.cpp" line="+22"/>
+        <source>The archive has been changed: %1</source>
+        <translation>Das Archiv wurde verändert: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The archive is intact: %1 audits, %2 events. Newest link: %3</source>
+        <translation>Das Archiv ist unversehrt: %1 Protokolle, %2 Ereignisse. Neuestes Kettenglied: %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/archivecommand.cpp" line="+77"/>
+        <source>No password for this database is kept in the credential store; the server was asked without one unless PGPASSWORD or ~/.pgpass gave it.</source>
+        <translation>Für diese Datenbank ist kein Passwort im Schlüsselbund hinterlegt; der Server wurde ohne Passwort angefragt, sofern PGPASSWORD oder ~/.pgpass keines lieferte.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>No archived device has the serial number or identification &quot;%1&quot;.</source>
+        <translation>Kein archiviertes Gerät hat die Seriennummer oder Kennung „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveController</name>
+    <message>
+        <location filename="../../src/app/archivecontroller.cpp" line="+34"/>
+        <source>Site of %1 (where it is installed, for example the bank and its address):</source>
+        <translation>Standort von %1 (wo es eingebaut ist, zum Beispiel die Bank und ihre Adresse):</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>The archive could not be opened.</source>
+        <translation>Das Archiv konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+20"/>
+        <location line="+220"/>
+        <source>Reading the archive...</source>
+        <translation>Archiv wird gelesen...</translation>
+    </message>
+    <message>
+        <location line="-197"/>
+        <source>Saving the site...</source>
+        <translation>Standort wird gespeichert...</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The event table shows a search of the archive, not an audit.</source>
+        <translation>Die Ereignistabelle zeigt eine Suche im Archiv, kein Protokoll.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no audit to add: download, read or open one first.</source>
+        <translation>Es gibt kein Protokoll zum Hinzufügen: Lesen Sie zuerst eines aus oder öffnen Sie eines.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+18"/>
+        <location line="+7"/>
+        <source>Adding to the archive...</source>
+        <translation>Wird zum Archiv hinzugefügt...</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+36"/>
+        <location line="+38"/>
+        <location line="+58"/>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <location line="+33"/>
+        <source>The audit was not added to the archive.</source>
+        <translation>Das Protokoll wurde nicht zum Archiv hinzugefügt.</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Added to the archive as audit %1: %2 events, %3 of them new.</source>
+        <translation>Als Protokoll %1 zum Archiv hinzugefügt: %2 Ereignisse, davon %3 neu.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This audit is already in the archive (audit %1).</source>
+        <translation>Dieses Protokoll ist bereits im Archiv (Protokoll %1).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The audit could not be added to the archive: %1</source>
+        <translation>Das Protokoll konnte nicht zum Archiv hinzugefügt werden: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Enter the users as numbers separated by commas: 0 the Master, 1 the Manager, dN the dynamic user N.</source>
+        <translation>Geben Sie die Benutzer als durch Kommas getrennte Zahlen ein: 0 der Master, 1 der Manager, dN der dynamische Benutzer N.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Searching...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The search failed.</source>
+        <translation>Die Suche ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+52"/>
+        <source>Archive search</source>
+        <translation>Archivsuche</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>The search found more than %1 events; the newest %1 are shown. Narrow the search to see the others.</source>
+        <translation>Die Suche hat mehr als %1 Ereignisse gefunden; die neuesten %1 werden angezeigt. Schränken Sie die Suche ein, um die übrigen zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Archive search: %1 events</source>
+        <translation>Archivsuche: %1 Ereignisse</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>archived audit %1</source>
+        <translation>archiviertes Protokoll %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The archived audit could not be read.</source>
+        <translation>Das archivierte Protokoll konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Archived audit %1 opened.</source>
+        <translation>Archiviertes Protokoll %1 geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../../src/app/mainwindow_archive.cpp" line="+30"/>
+        <source>Archive</source>
+        <translation>Archiv</translation>
+    </message>
+</context>
+<context>
+    <name>ArchivePage</name>
+    <message>
+        <location filename="../../forms/archivepage.ui" line="+11"/>
+        <source>Archive:</source>
+        <translation>Archiv:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Database...</source>
+        <translation>Datenbank...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Add every downloaded, key-read or opened audit to the archive</source>
+        <translation>Jedes ausgelesene, vom Schlüssel gelesene oder geöffnete Protokoll zum Archiv hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Site</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Audits</source>
+        <translation>Protokolle</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last audit</source>
+        <translation>Letztes Protokoll</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Site...</source>
+        <translation>Standort...</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Audits of the device</source>
+        <translation>Protokolle des Geräts</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Audit</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Downloaded</source>
+        <translation>Ausgelesen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Archived</source>
+        <translation>Archiviert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>From</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Technician</source>
+        <translation>Techniker</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New events</source>
+        <translation>Neue Ereignisse</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Search all audits</source>
+        <translation>Suche in allen Protokollen</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location line="-88"/>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>To:</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Devices:</source>
+        <translation>Geräte:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sites:</source>
+        <translation>Standorte:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Users:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>e.g. 0, 12, d1029</source>
+        <translation>z. B. 0, 12, d1029</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Events:</source>
+        <translation>Ereignisse:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Add to archive</source>
+        <translation>Zum Archiv hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/archivepage.cpp" line="+172"/>
+        <source>Download</source>
+        <translation>Auslesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key</source>
+        <translation>Dallas-Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSettingsDialog</name>
+    <message>
+        <location filename="../../forms/archivesettingsdialog.ui" line="+14"/>
+        <source>Archive</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>On this computer (a SQLite file)</source>
+        <translation>Auf diesem Computer (eine SQLite-Datei)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>On a PostgreSQL server, shared by the team</source>
+        <translation>Auf einem PostgreSQL-Server, gemeinsam für das Team</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Database:</source>
+        <translation>Datenbank:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Encryption:</source>
+        <translation>Verschlüsselung:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Technician:</source>
+        <translation>Techniker:</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Forget password</source>
+        <translation>Passwort löschen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/archivesettingsdialog.cpp" line="+24"/>
+        <source>Encrypted, the server&apos;s certificate and name checked</source>
+        <translation>Verschlüsselt, Zertifikat und Name des Servers geprüft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encrypted, the server&apos;s certificate checked</source>
+        <translation>Verschlüsselt, Zertifikat des Servers geprüft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encrypted, the server not checked</source>
+        <translation>Verschlüsselt, Server nicht geprüft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not encrypted</source>
+        <translation>Unverschlüsselt</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Enter the file of the archive.</source>
+        <translation>Geben Sie die Datei des Archivs an.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter the server (a host name or address), the database and the user name.</source>
+        <translation>Geben Sie den Server (Hostname oder Adresse), die Datenbank und den Benutzernamen an.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The credential store cannot be reached, so no password can be kept on this computer: %1</source>
+        <translation>Der Schlüsselbund ist nicht erreichbar, daher kann auf diesem Computer kein Passwort gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A password is stored for this database. Type a new one to replace it.</source>
+        <translation>Für diese Datenbank ist ein Passwort gespeichert. Geben Sie ein neues ein, um es zu ersetzen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No password is stored for this database.</source>
+        <translation>Für diese Datenbank ist kein Passwort gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The password could not be stored: %1</source>
+        <translation>Das Passwort konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The password could not be removed: %1</source>
+        <translation>Das Passwort konnte nicht entfernt werden: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Archives (*.sqlite)</source>
+        <translation>Archive (*.sqlite)</translation>
+    </message>
+</context>
+<context>
     <name>CodesFile</name>
     <message>
         <location filename="../../src/acquire/core/codesfile.cpp" line="+46"/>
@@ -373,7 +936,7 @@ auslesen</translation>
         <translation>Zeitschloss 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+90"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+94"/>
         <source>Export to Pdf</source>
         <translation>Als Pdf exportieren</translation>
     </message>
@@ -459,7 +1022,7 @@ auslesen</translation>
         <translation>Keine USB-Schnittstelle gefunden</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_events.cpp" line="+35"/>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+36"/>
         <location filename="../../src/view/eventreport.cpp" line="+26"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
@@ -530,7 +1093,7 @@ auslesen</translation>
         <translation>Tag</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+168"/>
         <source>Set</source>
         <translation>Filtern</translation>
     </message>
@@ -541,7 +1104,7 @@ auslesen</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+31"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+46"/>
         <location filename="../../src/app/mainwindow_summary.cpp" line="+111"/>
         <location filename="../../src/cli/command_export.cpp" line="+35"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
@@ -549,7 +1112,12 @@ auslesen</translation>
         <translation>Datei kann nicht gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+57"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="-10"/>
+        <source>A search of the archive cannot be saved as an audit file: export it instead.</source>
+        <translation>Eine Archivsuche kann nicht als Protokolldatei gespeichert werden: Exportieren Sie sie stattdessen.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>Das Protokoll wurde nicht gespeichert. Jetzt speichern?</translation>
     </message>
@@ -1026,6 +1594,7 @@ auslesen</translation>
         <translation>Samstag</translation>
     </message>
     <message>
+        <location filename="../../src/cli/archive_add.cpp" line="+67"/>
         <location filename="../../src/cli/command_download.cpp" line="+42"/>
         <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
         <source>not a regular file</source>
@@ -1065,7 +1634,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Seite %1 von %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_dallas.cpp" line="+88"/>
+        <location filename="../../src/app/mainwindow_dallas.cpp" line="+90"/>
         <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Achtung: Dieser Vorgang löscht alle Daten im Dallas-Schlüssel. Möchten Sie fortfahren?</translation>

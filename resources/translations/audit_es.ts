@@ -55,6 +55,569 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <location filename="../../src/archive/archive.cpp" line="+96"/>
+        <source>The database driver %1 is not installed.</source>
+        <translation>El controlador de base de datos %1 no está instalado.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The archive %1 cannot be opened: %2</source>
+        <translation>No se puede abrir el histórico %1: %2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The archive is not open.</source>
+        <translation>El histórico no está abierto.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archiveconnection.cpp" line="+82"/>
+        <source>The archive database failed: %1</source>
+        <translation>Error de la base de datos del histórico: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The connection to the archive database was lost (%1). Nothing was changed by what failed; try again once the database can be reached.</source>
+        <translation>Se perdió la conexión con la base de datos del histórico (%1). Lo que falló no modificó nada; vuelva a intentarlo cuando se pueda acceder a la base de datos.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archivedaudit.cpp" line="+211"/>
+        <source>The audit does not name its device (no serial number of a lock, no identification of a keypad), so it cannot be archived.</source>
+        <translation>La auditoría no indica su dispositivo (ni número de serie de una cerradura ni identificación de un teclado), por lo que no se puede guardar en el histórico.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archivelocation.cpp" line="+59"/>
+        <location line="+17"/>
+        <source>The database address is not of the form %1.</source>
+        <translation>La dirección de la base de datos no tiene la forma %1.</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>The database address must not hold a password: the password is kept in the credential store.</source>
+        <translation>La dirección de la base de datos no debe contener una contraseña: la contraseña se guarda en el almacén de credenciales.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database address must not hold options after the database name.</source>
+        <translation>La dirección de la base de datos no debe contener opciones después del nombre de la base de datos.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The database address names no file.</source>
+        <translation>La dirección de la base de datos no indica ningún archivo.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unknown database address &quot;%1&quot;: use sqlite:PATH or postgresql://USER@HOST[:PORT]/DB.</source>
+        <translation>Dirección de base de datos desconocida &quot;%1&quot;: use sqlite:PATH o postgresql://USER@HOST[:PORT]/DB.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archiveschema.cpp" line="+146"/>
+        <source>The archive was made by a newer version of the program (schema %1; this one knows up to %2): update the program to use it.</source>
+        <translation>El histórico fue creado por una versión más reciente del programa (esquema %1; esta conoce hasta el %2): actualice el programa para usarlo.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archiveverify.cpp" line="+99"/>
+        <source>Audit %1: its file bytes do not match their SHA-256.</source>
+        <translation>Auditoría %1: los bytes de su archivo no coinciden con su SHA-256.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Audit %1: the events it added do not match their digest (an event was changed, added or removed).</source>
+        <translation>Auditoría %1: los eventos que añadió no coinciden con su resumen (se modificó, añadió o eliminó un evento).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Audit %1: its row does not match its hash (a value of it was changed).</source>
+        <translation>Auditoría %1: su fila no coincide con su hash (se modificó uno de sus valores).</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Audit %1 is missing from the chain.</source>
+        <translation>Falta la auditoría %1 en la cadena.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audit %1: its link to audit %2 is broken.</source>
+        <translation>Auditoría %1: su enlace con la auditoría %2 está roto.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The chain ends at audit %1, but the archive records audit %2 as its newest (audits were removed, or the record was changed).</source>
+        <translation>La cadena termina en la auditoría %1, pero el histórico registra la auditoría %2 como la más reciente (se eliminaron auditorías o se modificó el registro).</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The archive holds %1 events that no audit added.</source>
+        <translation>El histórico contiene %1 eventos que ninguna auditoría añadió.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/sqlitedialect.cpp" line="+19"/>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/archive_export.cpp" line="+31"/>
+        <source>The archive holds no audit %1.</source>
+        <translation>El histórico no contiene la auditoría %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/archive_verify.cpp" line="+22"/>
+        <source>The archive has been changed: %1</source>
+        <translation>El histórico ha sido modificado: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The archive is intact: %1 audits, %2 events. Newest link: %3</source>
+        <translation>El histórico está intacto: %1 auditorías, %2 eventos. Último eslabón: %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/archivecommand.cpp" line="+77"/>
+        <source>No password for this database is kept in the credential store; the server was asked without one unless PGPASSWORD or ~/.pgpass gave it.</source>
+        <translation>No hay ninguna contraseña de esta base de datos en el almacén de credenciales; se accedió al servidor sin ella, salvo que la diera PGPASSWORD o ~/.pgpass.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>No archived device has the serial number or identification &quot;%1&quot;.</source>
+        <translation>Ningún dispositivo del histórico tiene el número de serie o la identificación &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveController</name>
+    <message>
+        <location filename="../../src/app/archivecontroller.cpp" line="+34"/>
+        <source>Site of %1 (where it is installed, for example the bank and its address):</source>
+        <translation>Ubicación de %1 (dónde está instalado, por ejemplo el banco y su dirección):</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>The archive could not be opened.</source>
+        <translation>No se pudo abrir el histórico.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+20"/>
+        <location line="+220"/>
+        <source>Reading the archive...</source>
+        <translation>Leyendo el histórico...</translation>
+    </message>
+    <message>
+        <location line="-197"/>
+        <source>Saving the site...</source>
+        <translation>Guardando la ubicación...</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The event table shows a search of the archive, not an audit.</source>
+        <translation>La tabla de eventos muestra una búsqueda en el histórico, no una auditoría.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no audit to add: download, read or open one first.</source>
+        <translation>No hay ninguna auditoría que añadir: primero descargue, lea o abra una.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+18"/>
+        <location line="+7"/>
+        <source>Adding to the archive...</source>
+        <translation>Añadiendo al histórico...</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+36"/>
+        <location line="+38"/>
+        <location line="+58"/>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <location line="+33"/>
+        <source>The audit was not added to the archive.</source>
+        <translation>La auditoría no se añadió al histórico.</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Added to the archive as audit %1: %2 events, %3 of them new.</source>
+        <translation>Añadida al histórico como auditoría %1: %2 eventos, %3 de ellos nuevos.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This audit is already in the archive (audit %1).</source>
+        <translation>Esta auditoría ya está en el histórico (auditoría %1).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The audit could not be added to the archive: %1</source>
+        <translation>No se pudo añadir la auditoría al histórico: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Enter the users as numbers separated by commas: 0 the Master, 1 the Manager, dN the dynamic user N.</source>
+        <translation>Introduzca los usuarios como números separados por comas: 0 el Master, 1 el Manager, dN el usuario dinámico N.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Searching...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The search failed.</source>
+        <translation>La búsqueda ha fallado.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+52"/>
+        <source>Archive search</source>
+        <translation>Búsqueda en el histórico</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>The search found more than %1 events; the newest %1 are shown. Narrow the search to see the others.</source>
+        <translation>La búsqueda encontró más de %1 eventos; se muestran los %1 más recientes. Restrinja la búsqueda para ver los demás.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Archive search: %1 events</source>
+        <translation>Búsqueda en el histórico: %1 eventos</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>archived audit %1</source>
+        <translation>auditoría archivada %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The archived audit could not be read.</source>
+        <translation>No se pudo leer la auditoría archivada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Archived audit %1 opened.</source>
+        <translation>Auditoría archivada %1 abierta.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../../src/app/mainwindow_archive.cpp" line="+30"/>
+        <source>Archive</source>
+        <translation>Histórico</translation>
+    </message>
+</context>
+<context>
+    <name>ArchivePage</name>
+    <message>
+        <location filename="../../forms/archivepage.ui" line="+11"/>
+        <source>Archive:</source>
+        <translation>Histórico:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Database...</source>
+        <translation>Base de datos...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Add every downloaded, key-read or opened audit to the archive</source>
+        <translation>Añadir al histórico cada auditoría descargada, leída de una llave o abierta</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Devices</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Site</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Audits</source>
+        <translation>Auditorías</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last audit</source>
+        <translation>Última auditoría</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Site...</source>
+        <translation>Ubicación...</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Audits of the device</source>
+        <translation>Auditorías del dispositivo</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Audit</source>
+        <translation>Auditoría</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Downloaded</source>
+        <translation>Descargada</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Archived</source>
+        <translation>Archivada</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>From</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Technician</source>
+        <translation>Técnico</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New events</source>
+        <translation>Eventos nuevos</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Search all audits</source>
+        <translation>Búsqueda en todas las auditorías</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <location line="-88"/>
+        <source>From:</source>
+        <translation>Desde:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>To:</source>
+        <translation>Hasta:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Text:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Devices:</source>
+        <translation>Dispositivos:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sites:</source>
+        <translation>Ubicaciones:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Users:</source>
+        <translation>Usuarios:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>e.g. 0, 12, d1029</source>
+        <translation>p. ej. 0, 12, d1029</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Events:</source>
+        <translation>Eventos:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Add to archive</source>
+        <translation>Añadir al histórico</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/archivepage.cpp" line="+172"/>
+        <source>Download</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key</source>
+        <translation>Llave Dallas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSettingsDialog</name>
+    <message>
+        <location filename="../../forms/archivesettingsdialog.ui" line="+14"/>
+        <source>Archive</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>On this computer (a SQLite file)</source>
+        <translation>En este equipo (un archivo SQLite)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>On a PostgreSQL server, shared by the team</source>
+        <translation>En un servidor PostgreSQL, compartido por el equipo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Server:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Database:</source>
+        <translation>Base de datos:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>User name:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Encryption:</source>
+        <translation>Cifrado:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Technician:</source>
+        <translation>Técnico:</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Forget password</source>
+        <translation>Olvidar contraseña</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/archivesettingsdialog.cpp" line="+24"/>
+        <source>Encrypted, the server&apos;s certificate and name checked</source>
+        <translation>Cifrada, con el certificado y el nombre del servidor comprobados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encrypted, the server&apos;s certificate checked</source>
+        <translation>Cifrada, con el certificado del servidor comprobado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encrypted, the server not checked</source>
+        <translation>Cifrada, sin comprobar el servidor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not encrypted</source>
+        <translation>Sin cifrar</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Enter the file of the archive.</source>
+        <translation>Introduzca el archivo del histórico.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter the server (a host name or address), the database and the user name.</source>
+        <translation>Introduzca el servidor (un nombre de host o una dirección), la base de datos y el nombre de usuario.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The credential store cannot be reached, so no password can be kept on this computer: %1</source>
+        <translation>No se puede acceder al almacén de credenciales, por lo que no se puede conservar ninguna contraseña en este equipo: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A password is stored for this database. Type a new one to replace it.</source>
+        <translation>Hay una contraseña guardada para esta base de datos. Escriba una nueva para sustituirla.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No password is stored for this database.</source>
+        <translation>No hay ninguna contraseña guardada para esta base de datos.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The password could not be stored: %1</source>
+        <translation>No se ha podido guardar la contraseña: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The password could not be removed: %1</source>
+        <translation>No se ha podido eliminar la contraseña: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Archives (*.sqlite)</source>
+        <translation>Históricos (*.sqlite)</translation>
+    </message>
+</context>
+<context>
     <name>CodesFile</name>
     <message>
         <location filename="../../src/acquire/core/codesfile.cpp" line="+46"/>
@@ -373,7 +936,7 @@ de auditoría</translation>
         <translation>Bloqueo horario 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+90"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+94"/>
         <source>Export to Pdf</source>
         <translation>Exportar a Pdf</translation>
     </message>
@@ -459,7 +1022,7 @@ de auditoría</translation>
         <translation>No se encuentra ninguna interfaz USB</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_events.cpp" line="+35"/>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+36"/>
         <location filename="../../src/view/eventreport.cpp" line="+26"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
@@ -530,7 +1093,7 @@ de auditoría</translation>
         <translation>Día</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+168"/>
         <source>Set</source>
         <translation>Filtrar</translation>
     </message>
@@ -541,7 +1104,7 @@ de auditoría</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+31"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+46"/>
         <location filename="../../src/app/mainwindow_summary.cpp" line="+111"/>
         <location filename="../../src/cli/command_export.cpp" line="+35"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
@@ -549,7 +1112,12 @@ de auditoría</translation>
         <translation>No se puede guardar el archivo</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+57"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="-10"/>
+        <source>A search of the archive cannot be saved as an audit file: export it instead.</source>
+        <translation>Una búsqueda en el histórico no se puede guardar como archivo de auditoría: expórtela.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>La auditoría no se ha guardado. ¿Desea guardarla ahora?</translation>
     </message>
@@ -1026,6 +1594,7 @@ de auditoría</translation>
         <translation>Sábado</translation>
     </message>
     <message>
+        <location filename="../../src/cli/archive_add.cpp" line="+67"/>
         <location filename="../../src/cli/command_download.cpp" line="+42"/>
         <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
         <source>not a regular file</source>
@@ -1065,7 +1634,7 @@ Do you want to replace it?</source>
         <translation>Página %1 de %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_dallas.cpp" line="+88"/>
+        <location filename="../../src/app/mainwindow_dallas.cpp" line="+90"/>
         <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Atención: esta operación borrará todos los datos de la llave Dallas. ¿Desea continuar?</translation>

@@ -55,6 +55,569 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <location filename="../../src/archive/archive.cpp" line="+96"/>
+        <source>The database driver %1 is not installed.</source>
+        <translation>Le pilote de base de données %1 n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The archive %1 cannot be opened: %2</source>
+        <translation>Impossible d&apos;ouvrir les archives %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The archive is not open.</source>
+        <translation>Les archives ne sont pas ouvertes.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archiveconnection.cpp" line="+82"/>
+        <source>The archive database failed: %1</source>
+        <translation>Erreur de la base de données des archives&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The connection to the archive database was lost (%1). Nothing was changed by what failed; try again once the database can be reached.</source>
+        <translation>La connexion à la base de données des archives a été perdue (%1). Ce qui a échoué n&apos;a rien modifié&#xa0;; réessayez lorsque la base de données sera accessible.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archivedaudit.cpp" line="+211"/>
+        <source>The audit does not name its device (no serial number of a lock, no identification of a keypad), so it cannot be archived.</source>
+        <translation>L&apos;audit ne nomme pas son appareil (ni numéro de série de serrure, ni identification de clavier)&#xa0;; il ne peut donc pas être archivé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archivelocation.cpp" line="+59"/>
+        <location line="+17"/>
+        <source>The database address is not of the form %1.</source>
+        <translation>L&apos;adresse de la base de données n&apos;est pas de la forme %1.</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>The database address must not hold a password: the password is kept in the credential store.</source>
+        <translation>L&apos;adresse de la base de données ne doit pas contenir de mot de passe&#xa0;: le mot de passe est conservé dans le trousseau d&apos;identifiants.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database address must not hold options after the database name.</source>
+        <translation>L&apos;adresse de la base de données ne doit pas contenir d&apos;options après le nom de la base.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The database address names no file.</source>
+        <translation>L&apos;adresse de la base de données ne nomme aucun fichier.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unknown database address &quot;%1&quot;: use sqlite:PATH or postgresql://USER@HOST[:PORT]/DB.</source>
+        <translation>Adresse de base de données inconnue «&#xa0;%1&#xa0;»&#xa0;: utilisez sqlite:PATH ou postgresql://USER@HOST[:PORT]/DB.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archiveschema.cpp" line="+146"/>
+        <source>The archive was made by a newer version of the program (schema %1; this one knows up to %2): update the program to use it.</source>
+        <translation>Les archives ont été créées par une version plus récente du programme (schéma %1&#xa0;; celle-ci connaît jusqu&apos;au %2)&#xa0;: mettez le programme à jour pour les utiliser.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archiveverify.cpp" line="+99"/>
+        <source>Audit %1: its file bytes do not match their SHA-256.</source>
+        <translation>Audit %1&#xa0;: les octets de son fichier ne correspondent pas à leur SHA-256.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Audit %1: the events it added do not match their digest (an event was changed, added or removed).</source>
+        <translation>Audit %1&#xa0;: les événements qu&apos;il a ajoutés ne correspondent pas à leur empreinte (un événement a été modifié, ajouté ou supprimé).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Audit %1: its row does not match its hash (a value of it was changed).</source>
+        <translation>Audit %1&#xa0;: sa ligne ne correspond pas à son hachage (l&apos;une de ses valeurs a été modifiée).</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Audit %1 is missing from the chain.</source>
+        <translation>L&apos;audit %1 manque dans la chaîne.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audit %1: its link to audit %2 is broken.</source>
+        <translation>Audit %1&#xa0;: son lien avec l&apos;audit %2 est rompu.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The chain ends at audit %1, but the archive records audit %2 as its newest (audits were removed, or the record was changed).</source>
+        <translation>La chaîne se termine à l&apos;audit %1, mais les archives indiquent l&apos;audit %2 comme le plus récent (des audits ont été supprimés ou l&apos;enregistrement a été modifié).</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The archive holds %1 events that no audit added.</source>
+        <translation>Les archives contiennent %1 événements qu&apos;aucun audit n&apos;a ajoutés.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/sqlitedialect.cpp" line="+19"/>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/archive_export.cpp" line="+31"/>
+        <source>The archive holds no audit %1.</source>
+        <translation>Les archives ne contiennent pas l&apos;audit %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/archive_verify.cpp" line="+22"/>
+        <source>The archive has been changed: %1</source>
+        <translation>Les archives ont été modifiées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The archive is intact: %1 audits, %2 events. Newest link: %3</source>
+        <translation>Les archives sont intactes&#xa0;: %1 audits, %2 événements. Dernier maillon&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/archivecommand.cpp" line="+77"/>
+        <source>No password for this database is kept in the credential store; the server was asked without one unless PGPASSWORD or ~/.pgpass gave it.</source>
+        <translation>Aucun mot de passe de cette base de données n&apos;est conservé dans le trousseau d&apos;identifiants&#xa0;; le serveur a été contacté sans mot de passe, sauf si PGPASSWORD ou ~/.pgpass en fournissait un.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>No archived device has the serial number or identification &quot;%1&quot;.</source>
+        <translation>Aucun appareil archivé n&apos;a le numéro de série ou l&apos;identification «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveController</name>
+    <message>
+        <location filename="../../src/app/archivecontroller.cpp" line="+34"/>
+        <source>Site of %1 (where it is installed, for example the bank and its address):</source>
+        <translation>Site de %1 (où il est installé, par exemple la banque et son adresse)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>The archive could not be opened.</source>
+        <translation>Impossible d&apos;ouvrir les archives.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+20"/>
+        <location line="+220"/>
+        <source>Reading the archive...</source>
+        <translation>Lecture des archives...</translation>
+    </message>
+    <message>
+        <location line="-197"/>
+        <source>Saving the site...</source>
+        <translation>Enregistrement du site...</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The event table shows a search of the archive, not an audit.</source>
+        <translation>Le tableau des événements montre une recherche dans les archives, pas un audit.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no audit to add: download, read or open one first.</source>
+        <translation>Il n&apos;y a aucun audit à ajouter&#xa0;: téléchargez, lisez ou ouvrez-en d&apos;abord un.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+18"/>
+        <location line="+7"/>
+        <source>Adding to the archive...</source>
+        <translation>Ajout aux archives...</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+36"/>
+        <location line="+38"/>
+        <location line="+58"/>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <location line="+33"/>
+        <source>The audit was not added to the archive.</source>
+        <translation>L&apos;audit n&apos;a pas été ajouté aux archives.</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Added to the archive as audit %1: %2 events, %3 of them new.</source>
+        <translation>Ajouté aux archives comme audit %1&#xa0;: %2 événements, dont %3 nouveaux.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This audit is already in the archive (audit %1).</source>
+        <translation>Cet audit est déjà dans les archives (audit %1).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The audit could not be added to the archive: %1</source>
+        <translation>Impossible d&apos;ajouter l&apos;audit aux archives&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Enter the users as numbers separated by commas: 0 the Master, 1 the Manager, dN the dynamic user N.</source>
+        <translation>Saisissez les utilisateurs sous forme de nombres séparés par des virgules&#xa0;: 0 le Master, 1 le Manager, dN l&apos;utilisateur dynamique N.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Searching...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The search failed.</source>
+        <translation>La recherche a échoué.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+52"/>
+        <source>Archive search</source>
+        <translation>Recherche dans les archives</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>The search found more than %1 events; the newest %1 are shown. Narrow the search to see the others.</source>
+        <translation>La recherche a trouvé plus de %1 événements&#xa0;; les %1 plus récents sont affichés. Affinez la recherche pour voir les autres.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Archive search: %1 events</source>
+        <translation>Recherche dans les archives&#xa0;: %1 événements</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>archived audit %1</source>
+        <translation>audit archivé %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The archived audit could not be read.</source>
+        <translation>Impossible de lire l&apos;audit archivé.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Archived audit %1 opened.</source>
+        <translation>Audit archivé %1 ouvert.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../../src/app/mainwindow_archive.cpp" line="+30"/>
+        <source>Archive</source>
+        <translation>Archives</translation>
+    </message>
+</context>
+<context>
+    <name>ArchivePage</name>
+    <message>
+        <location filename="../../forms/archivepage.ui" line="+11"/>
+        <source>Archive:</source>
+        <translation>Archives&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Database...</source>
+        <translation>Base de données...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Add every downloaded, key-read or opened audit to the archive</source>
+        <translation>Ajouter aux archives chaque audit téléchargé, lu sur une clé ou ouvert</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Devices</source>
+        <translation>Appareils</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Audits</source>
+        <translation>Audits</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last audit</source>
+        <translation>Dernier audit</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Site...</source>
+        <translation>Site...</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Audits of the device</source>
+        <translation>Audits de l&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Audit</source>
+        <translation>Audit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Downloaded</source>
+        <translation>Téléchargé</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Archived</source>
+        <translation>Archivé</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>From</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Technician</source>
+        <translation>Technicien</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New events</source>
+        <translation>Nouveaux événements</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Search all audits</source>
+        <translation>Recherche dans tous les audits</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <location line="-88"/>
+        <source>From:</source>
+        <translation>Du&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>To:</source>
+        <translation>Au&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Text:</source>
+        <translation>Texte&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Devices:</source>
+        <translation>Appareils&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sites:</source>
+        <translation>Sites&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Users:</source>
+        <translation>Utilisateurs&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>e.g. 0, 12, d1029</source>
+        <translation>p. ex. 0, 12, d1029</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Events:</source>
+        <translation>Événements&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Add to archive</source>
+        <translation>Ajouter aux archives</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/archivepage.cpp" line="+172"/>
+        <source>Download</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key</source>
+        <translation>Clé Dallas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSettingsDialog</name>
+    <message>
+        <location filename="../../forms/archivesettingsdialog.ui" line="+14"/>
+        <source>Archive</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>On this computer (a SQLite file)</source>
+        <translation>Sur cet ordinateur (un fichier SQLite)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>On a PostgreSQL server, shared by the team</source>
+        <translation>Sur un serveur PostgreSQL, partagé par l&apos;équipe</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Server:</source>
+        <translation>Serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Port:</source>
+        <translation>Port&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Database:</source>
+        <translation>Base de données&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Password:</source>
+        <translation>Mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Encryption:</source>
+        <translation>Chiffrement&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Technician:</source>
+        <translation>Technicien&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Forget password</source>
+        <translation>Oublier le mot de passe</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/archivesettingsdialog.cpp" line="+24"/>
+        <source>Encrypted, the server&apos;s certificate and name checked</source>
+        <translation>Chiffrée, certificat et nom du serveur vérifiés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encrypted, the server&apos;s certificate checked</source>
+        <translation>Chiffrée, certificat du serveur vérifié</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encrypted, the server not checked</source>
+        <translation>Chiffrée, serveur non vérifié</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not encrypted</source>
+        <translation>Non chiffrée</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Enter the file of the archive.</source>
+        <translation>Saisissez le fichier des archives.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter the server (a host name or address), the database and the user name.</source>
+        <translation>Saisissez le serveur (un nom d&apos;hôte ou une adresse), la base de données et le nom d&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The credential store cannot be reached, so no password can be kept on this computer: %1</source>
+        <translation>Le trousseau d&apos;identifiants est inaccessible, aucun mot de passe ne peut donc être conservé sur cet ordinateur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A password is stored for this database. Type a new one to replace it.</source>
+        <translation>Un mot de passe est enregistré pour cette base de données. Saisissez-en un nouveau pour le remplacer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No password is stored for this database.</source>
+        <translation>Aucun mot de passe n&apos;est enregistré pour cette base de données.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The password could not be stored: %1</source>
+        <translation>Impossible d&apos;enregistrer le mot de passe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The password could not be removed: %1</source>
+        <translation>Impossible de supprimer le mot de passe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Archives (*.sqlite)</source>
+        <translation>Archives (*.sqlite)</translation>
+    </message>
+</context>
+<context>
     <name>CodesFile</name>
     <message>
         <location filename="../../src/acquire/core/codesfile.cpp" line="+46"/>
@@ -373,7 +936,7 @@ Dallas d&apos;audit</translation>
         <translation>Blocage horaire 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+90"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+94"/>
         <source>Export to Pdf</source>
         <translation>Exporter en Pdf</translation>
     </message>
@@ -459,7 +1022,7 @@ Dallas d&apos;audit</translation>
         <translation>Impossible de trouver une interface USB</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_events.cpp" line="+35"/>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+36"/>
         <location filename="../../src/view/eventreport.cpp" line="+26"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
@@ -530,7 +1093,7 @@ Dallas d&apos;audit</translation>
         <translation>Jour</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+168"/>
         <source>Set</source>
         <translation>Filtrer</translation>
     </message>
@@ -541,7 +1104,7 @@ Dallas d&apos;audit</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+31"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+46"/>
         <location filename="../../src/app/mainwindow_summary.cpp" line="+111"/>
         <location filename="../../src/cli/command_export.cpp" line="+35"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
@@ -549,7 +1112,12 @@ Dallas d&apos;audit</translation>
         <translation>Impossible d&apos;enregistrer le fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+57"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="-10"/>
+        <source>A search of the archive cannot be saved as an audit file: export it instead.</source>
+        <translation>Une recherche dans les archives ne peut pas être enregistrée comme fichier d&apos;audit&#xa0;: exportez-la.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>L&apos;audit n&apos;a pas été enregistré. Voulez-vous l&apos;enregistrer maintenant&#xa0;?</translation>
     </message>
@@ -1026,6 +1594,7 @@ Dallas d&apos;audit</translation>
         <translation>Samedi</translation>
     </message>
     <message>
+        <location filename="../../src/cli/archive_add.cpp" line="+67"/>
         <location filename="../../src/cli/command_download.cpp" line="+42"/>
         <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
         <source>not a regular file</source>
@@ -1065,7 +1634,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Page %1 sur %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_dallas.cpp" line="+88"/>
+        <location filename="../../src/app/mainwindow_dallas.cpp" line="+90"/>
         <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Attention&#xa0;: cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer&#xa0;?</translation>

@@ -55,6 +55,569 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <location filename="../../src/archive/archive.cpp" line="+96"/>
+        <source>The database driver %1 is not installed.</source>
+        <translation>Il driver di database %1 non è installato.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The archive %1 cannot be opened: %2</source>
+        <translation>Impossibile aprire l&apos;archivio %1: %2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The archive is not open.</source>
+        <translation>L&apos;archivio non è aperto.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archiveconnection.cpp" line="+82"/>
+        <source>The archive database failed: %1</source>
+        <translation>Errore del database dell&apos;archivio: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The connection to the archive database was lost (%1). Nothing was changed by what failed; try again once the database can be reached.</source>
+        <translation>La connessione al database dell&apos;archivio è stata persa (%1). L&apos;operazione non riuscita non ha modificato nulla; riprovare quando il database sarà raggiungibile.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archivedaudit.cpp" line="+211"/>
+        <source>The audit does not name its device (no serial number of a lock, no identification of a keypad), so it cannot be archived.</source>
+        <translation>L&apos;audit non indica il proprio dispositivo (nessun numero di serie di serratura, nessuna identificazione di tastiera), quindi non può essere archiviato.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archivelocation.cpp" line="+59"/>
+        <location line="+17"/>
+        <source>The database address is not of the form %1.</source>
+        <translation>L&apos;indirizzo del database non è nella forma %1.</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>The database address must not hold a password: the password is kept in the credential store.</source>
+        <translation>L&apos;indirizzo del database non deve contenere una password: la password è conservata nell&apos;archivio delle credenziali.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database address must not hold options after the database name.</source>
+        <translation>L&apos;indirizzo del database non deve contenere opzioni dopo il nome del database.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The database address names no file.</source>
+        <translation>L&apos;indirizzo del database non indica alcun file.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unknown database address &quot;%1&quot;: use sqlite:PATH or postgresql://USER@HOST[:PORT]/DB.</source>
+        <translation>Indirizzo del database sconosciuto &quot;%1&quot;: usare sqlite:PATH o postgresql://USER@HOST[:PORT]/DB.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archiveschema.cpp" line="+146"/>
+        <source>The archive was made by a newer version of the program (schema %1; this one knows up to %2): update the program to use it.</source>
+        <translation>L&apos;archivio è stato creato da una versione più recente del programma (schema %1; questa conosce fino al %2): aggiornare il programma per usarlo.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archiveverify.cpp" line="+99"/>
+        <source>Audit %1: its file bytes do not match their SHA-256.</source>
+        <translation>Audit %1: i byte del file non corrispondono al loro SHA-256.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Audit %1: the events it added do not match their digest (an event was changed, added or removed).</source>
+        <translation>Audit %1: gli eventi aggiunti non corrispondono alla loro impronta (un evento è stato modificato, aggiunto o rimosso).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Audit %1: its row does not match its hash (a value of it was changed).</source>
+        <translation>Audit %1: la sua riga non corrisponde al suo hash (un suo valore è stato modificato).</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Audit %1 is missing from the chain.</source>
+        <translation>L&apos;audit %1 manca nella catena.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audit %1: its link to audit %2 is broken.</source>
+        <translation>Audit %1: il collegamento all&apos;audit %2 è interrotto.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The chain ends at audit %1, but the archive records audit %2 as its newest (audits were removed, or the record was changed).</source>
+        <translation>La catena termina all&apos;audit %1, ma l&apos;archivio registra l&apos;audit %2 come il più recente (sono stati rimossi degli audit o è stata modificata la registrazione).</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The archive holds %1 events that no audit added.</source>
+        <translation>L&apos;archivio contiene %1 eventi che nessun audit ha aggiunto.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/sqlitedialect.cpp" line="+19"/>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/archive_export.cpp" line="+31"/>
+        <source>The archive holds no audit %1.</source>
+        <translation>L&apos;archivio non contiene l&apos;audit %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/archive_verify.cpp" line="+22"/>
+        <source>The archive has been changed: %1</source>
+        <translation>L&apos;archivio è stato modificato: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The archive is intact: %1 audits, %2 events. Newest link: %3</source>
+        <translation>L&apos;archivio è integro: %1 audit, %2 eventi. Ultimo anello: %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/archivecommand.cpp" line="+77"/>
+        <source>No password for this database is kept in the credential store; the server was asked without one unless PGPASSWORD or ~/.pgpass gave it.</source>
+        <translation>Nell&apos;archivio delle credenziali non è conservata alcuna password per questo database; il server è stato contattato senza password, a meno che non la fornissero PGPASSWORD o ~/.pgpass.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>No archived device has the serial number or identification &quot;%1&quot;.</source>
+        <translation>Nessun dispositivo archiviato ha il numero di serie o l&apos;identificazione &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveController</name>
+    <message>
+        <location filename="../../src/app/archivecontroller.cpp" line="+34"/>
+        <source>Site of %1 (where it is installed, for example the bank and its address):</source>
+        <translation>Sede di %1 (dove è installato, per esempio la banca e il suo indirizzo):</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>The archive could not be opened.</source>
+        <translation>Impossibile aprire l&apos;archivio.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+20"/>
+        <location line="+220"/>
+        <source>Reading the archive...</source>
+        <translation>Lettura dell&apos;archivio...</translation>
+    </message>
+    <message>
+        <location line="-197"/>
+        <source>Saving the site...</source>
+        <translation>Salvataggio della sede...</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The event table shows a search of the archive, not an audit.</source>
+        <translation>La tabella degli eventi mostra una ricerca nell&apos;archivio, non un audit.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no audit to add: download, read or open one first.</source>
+        <translation>Non c&apos;è nessun audit da aggiungere: scaricarne, leggerne o aprirne uno prima.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+18"/>
+        <location line="+7"/>
+        <source>Adding to the archive...</source>
+        <translation>Aggiunta all&apos;archivio...</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+36"/>
+        <location line="+38"/>
+        <location line="+58"/>
+        <source>Cancelled.</source>
+        <translation>Annullato.</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <location line="+33"/>
+        <source>The audit was not added to the archive.</source>
+        <translation>L&apos;audit non è stato aggiunto all&apos;archivio.</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Added to the archive as audit %1: %2 events, %3 of them new.</source>
+        <translation>Aggiunto all&apos;archivio come audit %1: %2 eventi, di cui %3 nuovi.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This audit is already in the archive (audit %1).</source>
+        <translation>Questo audit è già nell&apos;archivio (audit %1).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The audit could not be added to the archive: %1</source>
+        <translation>Impossibile aggiungere l&apos;audit all&apos;archivio: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Enter the users as numbers separated by commas: 0 the Master, 1 the Manager, dN the dynamic user N.</source>
+        <translation>Inserire gli utenti come numeri separati da virgole: 0 il Master, 1 il Manager, dN l&apos;utente dinamico N.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Searching...</source>
+        <translation>Ricerca in corso...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The search failed.</source>
+        <translation>La ricerca non è riuscita.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+52"/>
+        <source>Archive search</source>
+        <translation>Ricerca nell&apos;archivio</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>The search found more than %1 events; the newest %1 are shown. Narrow the search to see the others.</source>
+        <translation>La ricerca ha trovato più di %1 eventi; sono mostrati i %1 più recenti. Restringere la ricerca per vedere gli altri.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Archive search: %1 events</source>
+        <translation>Ricerca nell&apos;archivio: %1 eventi</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>archived audit %1</source>
+        <translation>audit archiviato %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The archived audit could not be read.</source>
+        <translation>Impossibile leggere l&apos;audit archiviato.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Archived audit %1 opened.</source>
+        <translation>Audit archiviato %1 aperto.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../../src/app/mainwindow_archive.cpp" line="+30"/>
+        <source>Archive</source>
+        <translation>Archivio</translation>
+    </message>
+</context>
+<context>
+    <name>ArchivePage</name>
+    <message>
+        <location filename="../../forms/archivepage.ui" line="+11"/>
+        <source>Archive:</source>
+        <translation>Archivio:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Database...</source>
+        <translation>Database...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Add every downloaded, key-read or opened audit to the archive</source>
+        <translation>Aggiungere all&apos;archivio ogni audit scaricato, letto da chiave o aperto</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Devices</source>
+        <translation>Dispositivi</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Site</source>
+        <translation>Sede</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Audits</source>
+        <translation>Audit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last audit</source>
+        <translation>Ultimo audit</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Site...</source>
+        <translation>Sede...</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Audits of the device</source>
+        <translation>Audit del dispositivo</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Audit</source>
+        <translation>Audit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Downloaded</source>
+        <translation>Scaricato</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Archived</source>
+        <translation>Archiviato</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>From</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Technician</source>
+        <translation>Tecnico</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Events</source>
+        <translation>Eventi</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New events</source>
+        <translation>Nuovi eventi</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Search all audits</source>
+        <translation>Ricerca in tutti gli audit</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <location line="-88"/>
+        <source>From:</source>
+        <translation>Dal:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>To:</source>
+        <translation>Al:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Text:</source>
+        <translation>Testo:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Devices:</source>
+        <translation>Dispositivi:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sites:</source>
+        <translation>Sedi:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Users:</source>
+        <translation>Utenti:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>e.g. 0, 12, d1029</source>
+        <translation>es. 0, 12, d1029</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Events:</source>
+        <translation>Eventi:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Add to archive</source>
+        <translation>Aggiungi all&apos;archivio</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/archivepage.cpp" line="+172"/>
+        <source>Download</source>
+        <translation>Scaricamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key</source>
+        <translation>Chiave Dallas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSettingsDialog</name>
+    <message>
+        <location filename="../../forms/archivesettingsdialog.ui" line="+14"/>
+        <source>Archive</source>
+        <translation>Archivio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>On this computer (a SQLite file)</source>
+        <translation>Su questo computer (un file SQLite)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>On a PostgreSQL server, shared by the team</source>
+        <translation>Su un server PostgreSQL, condiviso dal team</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Database:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>User name:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Encryption:</source>
+        <translation>Cifratura:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Technician:</source>
+        <translation>Tecnico:</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Forget password</source>
+        <translation>Dimentica password</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/archivesettingsdialog.cpp" line="+24"/>
+        <source>Encrypted, the server&apos;s certificate and name checked</source>
+        <translation>Cifrata, certificato e nome del server verificati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encrypted, the server&apos;s certificate checked</source>
+        <translation>Cifrata, certificato del server verificato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encrypted, the server not checked</source>
+        <translation>Cifrata, server non verificato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not encrypted</source>
+        <translation>Non cifrata</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Enter the file of the archive.</source>
+        <translation>Inserire il file dell&apos;archivio.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter the server (a host name or address), the database and the user name.</source>
+        <translation>Inserire il server (un nome host o un indirizzo), il database e il nome utente.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The credential store cannot be reached, so no password can be kept on this computer: %1</source>
+        <translation>L&apos;archivio delle credenziali non è raggiungibile, quindi non è possibile conservare password su questo computer: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A password is stored for this database. Type a new one to replace it.</source>
+        <translation>Per questo database è memorizzata una password. Digitarne una nuova per sostituirla.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No password is stored for this database.</source>
+        <translation>Per questo database non è memorizzata alcuna password.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The password could not be stored: %1</source>
+        <translation>Impossibile memorizzare la password: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The password could not be removed: %1</source>
+        <translation>Impossibile rimuovere la password: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Archives (*.sqlite)</source>
+        <translation>Archivi (*.sqlite)</translation>
+    </message>
+</context>
+<context>
     <name>CodesFile</name>
     <message>
         <location filename="../../src/acquire/core/codesfile.cpp" line="+46"/>
@@ -373,7 +936,7 @@ Dallas di audit</translation>
         <translation>Blocco orario 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+90"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+94"/>
         <source>Export to Pdf</source>
         <translation>Esporta in Pdf</translation>
     </message>
@@ -459,7 +1022,7 @@ Dallas di audit</translation>
         <translation>Impossibile trovare un&apos;interfaccia USB</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_events.cpp" line="+35"/>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+36"/>
         <location filename="../../src/view/eventreport.cpp" line="+26"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
@@ -530,7 +1093,7 @@ Dallas di audit</translation>
         <translation>Giorno</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+168"/>
         <source>Set</source>
         <translation>Filtra</translation>
     </message>
@@ -541,7 +1104,7 @@ Dallas di audit</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+31"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+46"/>
         <location filename="../../src/app/mainwindow_summary.cpp" line="+111"/>
         <location filename="../../src/cli/command_export.cpp" line="+35"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
@@ -549,7 +1112,12 @@ Dallas di audit</translation>
         <translation>Impossibile salvare il file</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+57"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="-10"/>
+        <source>A search of the archive cannot be saved as an audit file: export it instead.</source>
+        <translation>Una ricerca nell&apos;archivio non può essere salvata come file di audit: esportarla.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>L&apos;audit non è stato salvato. Salvarlo ora?</translation>
     </message>
@@ -1026,6 +1594,7 @@ Dallas di audit</translation>
         <translation>Sabato</translation>
     </message>
     <message>
+        <location filename="../../src/cli/archive_add.cpp" line="+67"/>
         <location filename="../../src/cli/command_download.cpp" line="+42"/>
         <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
         <source>not a regular file</source>
@@ -1065,7 +1634,7 @@ Sostituirlo?</translation>
         <translation>Pagina %1 di %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_dallas.cpp" line="+88"/>
+        <location filename="../../src/app/mainwindow_dallas.cpp" line="+90"/>
         <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Attenzione: questa operazione cancellerà tutti i dati della chiave Dallas. Procedere?</translation>

@@ -55,6 +55,569 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <location filename="../../src/archive/archive.cpp" line="+96"/>
+        <source>The database driver %1 is not installed.</source>
+        <translation>Het databasestuurprogramma %1 is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The archive %1 cannot be opened: %2</source>
+        <translation>Kan het archief %1 niet openen: %2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The archive is not open.</source>
+        <translation>Het archief is niet geopend.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archiveconnection.cpp" line="+82"/>
+        <source>The archive database failed: %1</source>
+        <translation>Fout in de archiefdatabase: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The connection to the archive database was lost (%1). Nothing was changed by what failed; try again once the database can be reached.</source>
+        <translation>De verbinding met de archiefdatabase is verbroken (%1). Wat mislukte heeft niets gewijzigd; probeer het opnieuw zodra de database bereikbaar is.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archivedaudit.cpp" line="+211"/>
+        <source>The audit does not name its device (no serial number of a lock, no identification of a keypad), so it cannot be archived.</source>
+        <translation>De audit noemt zijn apparaat niet (geen serienummer van een slot, geen identificatie van een toetsenbord) en kan dus niet worden gearchiveerd.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archivelocation.cpp" line="+59"/>
+        <location line="+17"/>
+        <source>The database address is not of the form %1.</source>
+        <translation>Het databaseadres heeft niet de vorm %1.</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>The database address must not hold a password: the password is kept in the credential store.</source>
+        <translation>Het databaseadres mag geen wachtwoord bevatten: het wachtwoord wordt in de wachtwoordopslag bewaard.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database address must not hold options after the database name.</source>
+        <translation>Het databaseadres mag na de databasenaam geen opties bevatten.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The database address names no file.</source>
+        <translation>Het databaseadres noemt geen bestand.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unknown database address &quot;%1&quot;: use sqlite:PATH or postgresql://USER@HOST[:PORT]/DB.</source>
+        <translation>Onbekend databaseadres &quot;%1&quot;: gebruik sqlite:PATH of postgresql://USER@HOST[:PORT]/DB.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archiveschema.cpp" line="+146"/>
+        <source>The archive was made by a newer version of the program (schema %1; this one knows up to %2): update the program to use it.</source>
+        <translation>Het archief is gemaakt door een nieuwere versie van het programma (schema %1; deze kent tot en met %2): werk het programma bij om het te gebruiken.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/archiveverify.cpp" line="+99"/>
+        <source>Audit %1: its file bytes do not match their SHA-256.</source>
+        <translation>Audit %1: de bytes van het bestand komen niet overeen met hun SHA-256.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Audit %1: the events it added do not match their digest (an event was changed, added or removed).</source>
+        <translation>Audit %1: de gebeurtenissen die hij toevoegde komen niet overeen met hun vingerafdruk (een gebeurtenis is gewijzigd, toegevoegd of verwijderd).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Audit %1: its row does not match its hash (a value of it was changed).</source>
+        <translation>Audit %1: de rij komt niet overeen met de hash (een waarde ervan is gewijzigd).</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Audit %1 is missing from the chain.</source>
+        <translation>Audit %1 ontbreekt in de keten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audit %1: its link to audit %2 is broken.</source>
+        <translation>Audit %1: de schakel naar audit %2 is verbroken.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The chain ends at audit %1, but the archive records audit %2 as its newest (audits were removed, or the record was changed).</source>
+        <translation>De keten eindigt bij audit %1, maar het archief noemt audit %2 als de nieuwste (er zijn audits verwijderd of de registratie is gewijzigd).</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The archive holds %1 events that no audit added.</source>
+        <translation>Het archief bevat %1 gebeurtenissen die geen enkele audit heeft toegevoegd.</translation>
+    </message>
+    <message>
+        <location filename="../../src/archive/sqlitedialect.cpp" line="+19"/>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Kan de map %1 niet aanmaken.</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/archive_export.cpp" line="+31"/>
+        <source>The archive holds no audit %1.</source>
+        <translation>Het archief bevat geen audit %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/archive_verify.cpp" line="+22"/>
+        <source>The archive has been changed: %1</source>
+        <translation>Het archief is gewijzigd: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The archive is intact: %1 audits, %2 events. Newest link: %3</source>
+        <translation>Het archief is intact: %1 audits, %2 gebeurtenissen. Nieuwste schakel: %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/archivecommand.cpp" line="+77"/>
+        <source>No password for this database is kept in the credential store; the server was asked without one unless PGPASSWORD or ~/.pgpass gave it.</source>
+        <translation>Voor deze database is geen wachtwoord in de wachtwoordopslag bewaard; de server is zonder wachtwoord benaderd, tenzij PGPASSWORD of ~/.pgpass er een gaf.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>No archived device has the serial number or identification &quot;%1&quot;.</source>
+        <translation>Geen gearchiveerd apparaat heeft het serienummer of de identificatie &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveController</name>
+    <message>
+        <location filename="../../src/app/archivecontroller.cpp" line="+34"/>
+        <source>Site of %1 (where it is installed, for example the bank and its address):</source>
+        <translation>Locatie van %1 (waar het geïnstalleerd is, bijvoorbeeld de bank en haar adres):</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>The archive could not be opened.</source>
+        <translation>Het archief kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+20"/>
+        <location line="+220"/>
+        <source>Reading the archive...</source>
+        <translation>Archief lezen...</translation>
+    </message>
+    <message>
+        <location line="-197"/>
+        <source>Saving the site...</source>
+        <translation>Locatie opslaan...</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The event table shows a search of the archive, not an audit.</source>
+        <translation>De gebeurtenissentabel toont een zoekopdracht in het archief, geen audit.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no audit to add: download, read or open one first.</source>
+        <translation>Er is geen audit om toe te voegen: download, lees of open er eerst een.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+18"/>
+        <location line="+7"/>
+        <source>Adding to the archive...</source>
+        <translation>Toevoegen aan het archief...</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+36"/>
+        <location line="+38"/>
+        <location line="+58"/>
+        <source>Cancelled.</source>
+        <translation>Geannuleerd.</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <location line="+33"/>
+        <source>The audit was not added to the archive.</source>
+        <translation>De audit is niet aan het archief toegevoegd.</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Added to the archive as audit %1: %2 events, %3 of them new.</source>
+        <translation>Aan het archief toegevoegd als audit %1: %2 gebeurtenissen, waarvan %3 nieuw.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This audit is already in the archive (audit %1).</source>
+        <translation>Deze audit staat al in het archief (audit %1).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The audit could not be added to the archive: %1</source>
+        <translation>De audit kon niet aan het archief worden toegevoegd: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Enter the users as numbers separated by commas: 0 the Master, 1 the Manager, dN the dynamic user N.</source>
+        <translation>Voer de gebruikers in als getallen gescheiden door komma&apos;s: 0 de Master, 1 de Manager, dN de dynamische gebruiker N.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Searching...</source>
+        <translation>Zoeken...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The search failed.</source>
+        <translation>De zoekopdracht is mislukt.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+52"/>
+        <source>Archive search</source>
+        <translation>Zoeken in archief</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>The search found more than %1 events; the newest %1 are shown. Narrow the search to see the others.</source>
+        <translation>De zoekopdracht vond meer dan %1 gebeurtenissen; de nieuwste %1 worden getoond. Verfijn de zoekopdracht om de andere te zien.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Archive search: %1 events</source>
+        <translation>Zoeken in archief: %1 gebeurtenissen</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>archived audit %1</source>
+        <translation>gearchiveerde audit %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The archived audit could not be read.</source>
+        <translation>De gearchiveerde audit kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Archived audit %1 opened.</source>
+        <translation>Gearchiveerde audit %1 geopend.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../../src/app/mainwindow_archive.cpp" line="+30"/>
+        <source>Archive</source>
+        <translation>Archief</translation>
+    </message>
+</context>
+<context>
+    <name>ArchivePage</name>
+    <message>
+        <location filename="../../forms/archivepage.ui" line="+11"/>
+        <source>Archive:</source>
+        <translation>Archief:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Database...</source>
+        <translation>Database...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Add every downloaded, key-read or opened audit to the archive</source>
+        <translation>Elke gedownloade, van een sleutel gelezen of geopende audit aan het archief toevoegen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Devices</source>
+        <translation>Apparaten</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Site</source>
+        <translation>Locatie</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Audits</source>
+        <translation>Audits</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last audit</source>
+        <translation>Laatste audit</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Site...</source>
+        <translation>Locatie...</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Audits of the device</source>
+        <translation>Audits van het apparaat</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Audit</source>
+        <translation>Audit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Downloaded</source>
+        <translation>Gedownload</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Archived</source>
+        <translation>Gearchiveerd</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>From</source>
+        <translation>Herkomst</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Technician</source>
+        <translation>Monteur</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Events</source>
+        <translation>Gebeurtenissen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New events</source>
+        <translation>Nieuwe gebeurtenissen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Search all audits</source>
+        <translation>Zoeken in alle audits</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <location line="-88"/>
+        <source>From:</source>
+        <translation>Van:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>To:</source>
+        <translation>Tot:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Text:</source>
+        <translation>Tekst:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Devices:</source>
+        <translation>Apparaten:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sites:</source>
+        <translation>Locaties:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Users:</source>
+        <translation>Gebruikers:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>e.g. 0, 12, d1029</source>
+        <translation>bijv. 0, 12, d1029</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Events:</source>
+        <translation>Gebeurtenissen:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Add to archive</source>
+        <translation>Aan archief toevoegen</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/archivepage.cpp" line="+172"/>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dallas key</source>
+        <translation>Dallas-sleutel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSettingsDialog</name>
+    <message>
+        <location filename="../../forms/archivesettingsdialog.ui" line="+14"/>
+        <source>Archive</source>
+        <translation>Archief</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>On this computer (a SQLite file)</source>
+        <translation>Op deze computer (een SQLite-bestand)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Browse...</source>
+        <translation>Bladeren...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>On a PostgreSQL server, shared by the team</source>
+        <translation>Op een PostgreSQL-server, gedeeld door het team</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Port:</source>
+        <translation>Poort:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Database:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>User name:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Password:</source>
+        <translation>Wachtwoord:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Encryption:</source>
+        <translation>Versleuteling:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Technician:</source>
+        <translation>Monteur:</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Forget password</source>
+        <translation>Wachtwoord wissen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/archivesettingsdialog.cpp" line="+24"/>
+        <source>Encrypted, the server&apos;s certificate and name checked</source>
+        <translation>Versleuteld, certificaat en naam van de server gecontroleerd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encrypted, the server&apos;s certificate checked</source>
+        <translation>Versleuteld, certificaat van de server gecontroleerd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encrypted, the server not checked</source>
+        <translation>Versleuteld, server niet gecontroleerd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not encrypted</source>
+        <translation>Niet versleuteld</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Enter the file of the archive.</source>
+        <translation>Voer het bestand van het archief in.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter the server (a host name or address), the database and the user name.</source>
+        <translation>Voer de server (een hostnaam of adres), de database en de gebruikersnaam in.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The credential store cannot be reached, so no password can be kept on this computer: %1</source>
+        <translation>De wachtwoordopslag is niet bereikbaar, dus op deze computer kan geen wachtwoord worden bewaard: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A password is stored for this database. Type a new one to replace it.</source>
+        <translation>Voor deze database is een wachtwoord opgeslagen. Typ een nieuw om het te vervangen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No password is stored for this database.</source>
+        <translation>Voor deze database is geen wachtwoord opgeslagen.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The password could not be stored: %1</source>
+        <translation>Het wachtwoord kon niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The password could not be removed: %1</source>
+        <translation>Het wachtwoord kon niet worden verwijderd: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Archives (*.sqlite)</source>
+        <translation>Archieven (*.sqlite)</translation>
+    </message>
+</context>
+<context>
     <name>CodesFile</name>
     <message>
         <location filename="../../src/acquire/core/codesfile.cpp" line="+46"/>
@@ -373,7 +936,7 @@ lezen</translation>
         <translation>Tijdslot 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+90"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+94"/>
         <source>Export to Pdf</source>
         <translation>Exporteren naar Pdf</translation>
     </message>
@@ -459,7 +1022,7 @@ lezen</translation>
         <translation>Geen USB-interface gevonden</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_events.cpp" line="+35"/>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+36"/>
         <location filename="../../src/view/eventreport.cpp" line="+26"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
@@ -530,7 +1093,7 @@ lezen</translation>
         <translation>Dag</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+168"/>
         <source>Set</source>
         <translation>Filter</translation>
     </message>
@@ -541,7 +1104,7 @@ lezen</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+31"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+46"/>
         <location filename="../../src/app/mainwindow_summary.cpp" line="+111"/>
         <location filename="../../src/cli/command_export.cpp" line="+35"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
@@ -549,7 +1112,12 @@ lezen</translation>
         <translation>Kan het bestand niet opslaan</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+57"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="-10"/>
+        <source>A search of the archive cannot be saved as an audit file: export it instead.</source>
+        <translation>Een zoekopdracht in het archief kan niet als auditbestand worden opgeslagen: exporteer deze.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>De audit is niet opgeslagen. Wilt u deze nu opslaan?</translation>
     </message>
@@ -1026,6 +1594,7 @@ lezen</translation>
         <translation>Zaterdag</translation>
     </message>
     <message>
+        <location filename="../../src/cli/archive_add.cpp" line="+67"/>
         <location filename="../../src/cli/command_download.cpp" line="+42"/>
         <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
         <source>not a regular file</source>
@@ -1065,7 +1634,7 @@ Wilt u het vervangen?</translation>
         <translation>Pagina %1 van %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_dallas.cpp" line="+88"/>
+        <location filename="../../src/app/mainwindow_dallas.cpp" line="+90"/>
         <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Waarschuwing: deze bewerking wist alle gegevens in de Dallas-sleutel. Wilt u doorgaan?</translation>

@@ -3,6 +3,7 @@
 
 #include "acquire/operationmessages.h"
 #include "appcore/settingsfile.h"
+#include "archivecontroller.h"
 #include "view/qchecklist.h"
 
 #include <QCloseEvent>
@@ -42,6 +43,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->tableWidgetT2->hide();
     ui->label_15->hide();
     ui->tableWidgetT3->hide();
+    setUpArchive();
 
     networkManager = new QNetworkAccessManager(this);
     connect(networkManager, &QNetworkAccessManager::finished, this, &MainWindow::downloadFinished);
@@ -53,6 +55,8 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // Archive work still running ends before the page it reports to goes.
+    archiveController.reset();
     // The event table's header and scroll bar may still signal while the widgets are torn down,
     // when this window is no longer a MainWindow.
     ui->tableWidget->horizontalHeader()->disconnect(this);
@@ -162,6 +166,8 @@ void MainWindow::clearAudit()
     auditDocument.clear();
     shownAuditDevice.reset();
     fillSummaryPage();
+    if (archiveController)
+        archiveController->auditCleared();
 }
 
 std::unique_ptr<AuditDocument> MainWindow::freshDocument() const

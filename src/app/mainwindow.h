@@ -3,6 +3,7 @@
 #include "acquire/core/securitycodelookup.h"
 #include "appcore/appversion.h"
 #include "audit/auditdocument.h"
+#include "audit/auditfile.h"
 #include "audit/eventtexts.h"
 #include "link/devicelink.h"
 #include "update/applicationexit.h"
@@ -30,6 +31,9 @@ class QCheckList;
 class QLabel;
 class ColumnAlignedLayout;
 class SummaryPage;
+class ArchiveController;
+class ArchivePage;
+enum class ArchiveSource;
 
 namespace Ui {
 class MainWindow;
@@ -332,4 +336,21 @@ private:
     std::shared_ptr<const audit::AuditOverview> shownOverview;
     // Under the filter bar while the table shows the events of a flag.
     QLabel *eventSelectionNotice = nullptr;
+
+    // The audit archive (mainwindow_archive.cpp; its work is ArchiveController's).
+public:
+    ArchivePage *archivePage() const;
+
+private:
+    friend class ArchiveController;
+    void setUpArchive();
+    // Tells the archive that the audit now shown arrived from source (the download's family and
+    // target when it is a download); it is added when every arriving audit is to be.
+    void auditArrived(ArchiveSource source, int family = -1, int address = -1);
+    // The file bytes of the audit shown, as Save writes them.
+    QByteArray shownAuditFileBytes() const;
+    // Shows an audit file that has been read into fresh, as Open does; title names it.
+    bool showReadAudit(const AuditFile::ReadResult &file, std::unique_ptr<AuditDocument> fresh,
+                       const QString &title);
+    std::unique_ptr<ArchiveController> archiveController;
 };

@@ -2,6 +2,7 @@
 
 #include "acquire/readdallasdialog.h"
 #include "acquire/writedallasdialog.h"
+#include "archive/archivedaudit.h"
 #include "audit/dallasaudit.h"
 #include "audit/dallasimage.h"
 
@@ -66,6 +67,7 @@ void MainWindow::on_toolButton_2_clicked()
     refineEvents();
     fillEventTable();
     setWindowModified(true);
+    auditArrived(ArchiveSource::Key);
 }
 
 void MainWindow::onPavoAudit(int lockId)

@@ -4,6 +4,7 @@
 #include "acquire/core/auditdownload.h"
 #include "acquire/downloadauditdialog.h"
 #include "acquire/selectlockdialog.h"
+#include "archive/archivedaudit.h"
 
 void MainWindow::onOstrAuditDl()
 {
@@ -67,4 +68,5 @@ void MainWindow::downloadAudit(int family)
     refineEvents();
     fillEventTable();
     setWindowModified(true);
+    auditArrived(ArchiveSource::Download, family, target);
 }

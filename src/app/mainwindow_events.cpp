@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "appcore/settingsfile.h"
+#include "archivecontroller.h"
 
 #include "audit/deviceevents.h"
 #include "audit/deviceinfo.h"
@@ -125,7 +126,10 @@ void MainWindow::fillEventTable()
 
 void MainWindow::fillInfoPage()
 {
-    const audit::InfoPageTexts texts = audit::infoPageTexts(auditDocument, storedDisplayOptions());
+    audit::InfoPageTexts texts = audit::infoPageTexts(auditDocument, storedDisplayOptions());
+    // A search's events come from many downloads: the line says what was searched instead.
+    if (archiveController && archiveController->showsSearch())
+        texts.downloadLine = archiveController->searchLabel();
     ui->labelDlDate->setText(texts.downloadLine);
     ui->labelKeypadDate->setText(texts.keypadDate);
     ui->labelKeypadDescription->setText(texts.keypadDescription);

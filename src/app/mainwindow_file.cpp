@@ -4,7 +4,11 @@
 #include "commandlinefile.h"
 #include "unsavedauditquestion.h"
 
+#include "archivecontroller.h"
+
 #include "acquire/core/earlieraudit.h"
+#include "acquire/operationmessages.h"
+#include "archive/archivedaudit.h"
 #include "audit/auditfile.h"
 #include "audit/eventtexts.h"
 #include "view/auditfiledialog.h"
@@ -16,17 +20,28 @@ namespace {
 constexpr int kDeviceColumn = 1;
 }
 
-void MainWindow::on_buttonSave_clicked()
+QByteArray MainWindow::shownAuditFileBytes() const
 {
-    const QString fileName = AuditFileDialog::saveFileName(this);
-    if (fileName.isEmpty())
-        return;
-
     const QTableWidgetItem *firstDevice = ui->tableWidget->item(0, kDeviceColumn);
     const quint8 source = AuditFile::sourceForTable(ui->tableWidget->rowCount(),
                                                     firstDevice ? firstDevice->text() : QString(),
                                                     audit::deviceText(KEYPAD_ADDRESS));
-    const QByteArray bytes = AuditFile::write(auditDocument, ui->labelDlDate->text(), source);
+    return AuditFile::write(auditDocument, ui->labelDlDate->text(), source);
+}
+
+void MainWindow::on_buttonSave_clicked()
+{
+    // The events of a search come from many audits; only an audit has a file.
+    if (archiveController && archiveController->showsSearch()) {
+        OperationMessages::critical(this, tr("A search of the archive cannot be saved as an audit file: "
+                                             "export it instead."));
+        return;
+    }
+    const QString fileName = AuditFileDialog::saveFileName(this);
+    if (fileName.isEmpty())
+        return;
+
+    const QByteArray bytes = shownAuditFileBytes();
     if (!AuditFile::writeFile(fileName, bytes)) {
         QMessageBox::critical(this, appTitle, tr("Unable to save file"));
         return;
@@ -56,6 +71,15 @@ bool MainWindow::openAuditFile(const QString &fileName)
 {
     std::unique_ptr<AuditDocument> fresh = freshDocument();
     const AuditFile::ReadResult file = AuditFile::readFile(fileName, *fresh);
+    if (!showReadAudit(file, std::move(fresh), QFileInfo(fileName).fileName()))
+        return false;
+    auditArrived(ArchiveSource::File);
+    return true;
+}
+
+bool MainWindow::showReadAudit(const AuditFile::ReadResult &file, std::unique_ptr<AuditDocument> fresh,
+                               const QString &title)
+{
     if (!file.valid) {
         QMessageBox::critical(this, appTitle, AuditFile::notValidMessage());
         return false;
@@ -77,7 +101,7 @@ bool MainWindow::openAuditFile(const QString &fileName)
     mergeEvents();
     refineEvents();
     fillEventTable();
-    setAuditTitle(QFileInfo(fileName).fileName());
+    setAuditTitle(title);
     return true;
 }
 

@@ -19,6 +19,13 @@ constexpr char NightHours[] = "NightHours";
 // store, never here.
 constexpr char UpdateHost[] = "UpdateHost";
 constexpr char UpdateUser[] = "UpdateUser";
+// The audit archive (archivesettings.h): its database address (never with a password, which is
+// kept in the credential store), how a server is reached, whether every audit that arrives is
+// added, and the technician's name the audits are archived under.
+constexpr char ArchiveDatabase[] = "ArchiveDatabase";
+constexpr char ArchiveTlsMode[] = "ArchiveTlsMode";
+constexpr char ArchiveAutoAdd[] = "ArchiveAutoAdd";
+constexpr char ArchiveTechnician[] = "ArchiveTechnician";
 }
 
 // The path of Settings.ini, for reading: nothing is created.

@@ -2,6 +2,7 @@
 
 #include "audit/auditdocument.h"
 #include "audit/displayformat.h"
+#include "audit/eventtexts.h"
 
 namespace audit {
 
@@ -34,7 +35,7 @@ constexpr int kMasterValidCode = 2;
 constexpr int kMasterValue = 0;
 constexpr int kDynamicOpenFirstCode = 96;
 constexpr int kDynamicOpenLastCode = 127;
-constexpr int kDynamicUserOffset = 10000;
+constexpr int kDynamicUserOffset = kDynamicUserNumberBase;
 
 bool isEndRecord(const quint8 *record)
 {
@@ -139,6 +140,8 @@ AuditEventList mergeEvents(const AuditEventList &lockEvents, const AuditEventLis
 void mergeEvents(AuditDocument &document)
 {
     document.events = mergeEvents(document.lockEvents, document.keypadEvents);
+    for (int k = 0; k < document.events.size(); ++k)
+        document.events[k].origin = k;
 }
 
 void refineEvents(AuditEventList &events)

@@ -18,7 +18,8 @@ void decodeDeviceEvents(AuditDocument &document, quint8 source);
 // goes after the lock events of the same time, events without time keep their place.
 AuditEventList mergeEvents(const AuditEventList &lockEvents, const AuditEventList &keypadEvents);
 
-// Replaces the document's events with the merge of its lock and keypad events.
+// Replaces the document's events with the merge of its lock and keypad events, each event's origin
+// set to its position in the merge.
 void mergeEvents(AuditDocument &document);
 
 // Gives each dynamic-user marker the number carried by its neighbour, drops the Master's valid

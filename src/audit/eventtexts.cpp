@@ -45,7 +45,7 @@ constexpr int kLockInstalledValue = 100;
 
 constexpr int kDynamicOpenFirstCode = 96;  // 96..127 carry the high bits of a dynamic user
 constexpr int kDynamicOpenLastCode = 127;
-constexpr int kDynamicUserOffset = 10000;  // values above it name dynamic user value - offset
+constexpr int kDynamicUserOffset = kDynamicUserNumberBase; // values above it name dynamic user value - offset
 constexpr int kUserDigits = 2;
 constexpr int kDynamicUserDigits = 4;
 
@@ -193,23 +193,54 @@ const QString &EventTexts::device(quint8 source) const
 
 QString EventTexts::user(int code, int value) const
 {
+    const EventUser user = eventUser(code, value);
+    switch (user.kind) {
+    case EventUserKind::None: return QString();
+    case EventUserKind::Option: return m_option.arg(user.number);
+    case EventUserKind::Master: return m_master;
+    case EventUserKind::Manager: return m_manager01;
+    case EventUserKind::DynamicUnknown: return m_dynamicUser;
+    case EventUserKind::Dynamic: return padded(m_dynamicUserNumber, user.number, kDynamicUserDigits);
+    case EventUserKind::User: return padded(m_userNumber, user.number, kUserDigits);
+    }
+    return QString();
+}
+
+EventUser eventUser(int code, int value)
+{
     if (isOneOf(code, kOptionCodes))
-        return m_option.arg(value);
+        return {EventUserKind::Option, value};
     if (isOneOf(code, kUserlessCodes))
-        return QString();
+        return {};
     if (value == kMasterValue)
-        return m_master;
+        return {EventUserKind::Master, kMasterValue};
     if (value == kManagerValue)
-        return m_manager01;
+        return {EventUserKind::Manager, kManagerValue};
     if (isOneOf(value, kNoUserValues))
-        return QString();
+        return {};
     if (value == kDynamicUserMarker)
-        return code == kDynamicCodesCode ? m_master : m_dynamicUser;
+        return code == kDynamicCodesCode ? EventUser{EventUserKind::Master, kMasterValue}
+                                         : EventUser{EventUserKind::DynamicUnknown, 0};
     if (isDynamicOpenCode(code))
-        return padded(m_dynamicUserNumber, (code % 32) * 256 + value, kDynamicUserDigits);
+        return {EventUserKind::Dynamic, (code % 32) * 256 + value};
     if (value <= kDynamicUserOffset)
-        return padded(m_userNumber, value, kUserDigits);
-    return padded(m_dynamicUserNumber, value - kDynamicUserOffset, kDynamicUserDigits);
+        return {EventUserKind::User, value};
+    return {EventUserKind::Dynamic, value - kDynamicUserOffset};
+}
+
+int eventUserNumber(int code, int value)
+{
+    const EventUser user = eventUser(code, value);
+    switch (user.kind) {
+    case EventUserKind::Master:
+    case EventUserKind::Manager:
+    case EventUserKind::User:
+        return user.number;
+    case EventUserKind::Dynamic:
+        return kDynamicUserNumberBase + user.number;
+    default:
+        return -1;
+    }
 }
 
 QString EventTexts::event(int code, int value) const
@@ -236,7 +267,8 @@ QVector<EventRowTexts> eventTableRows(const AuditEventList &events, const Displa
     rows.reserve(events.size());
     for (int k = 0; k < events.size(); ++k) {
         const AuditEvent &event = events.at(k);
-        rows.append(EventRowTexts{QString::number(k + 1), texts.device(event.source),
+        rows.append(EventRowTexts{QString::number(k + 1),
+                                  event.deviceLabel.isEmpty() ? texts.device(event.source) : event.deviceLabel,
                                   eventDateText(event.time, pattern),
                                   texts.user(event.code, event.value),
                                   texts.event(event.code, event.value)});

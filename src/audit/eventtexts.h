@@ -9,6 +9,33 @@
 
 namespace audit {
 
+// Whom an event's user column names, by the rules of that column.
+enum class EventUserKind {
+    None,           // no user (an empty cell)
+    Option,         // a configuration option: number is the option
+    Master,
+    Manager,        // "Manager 01"
+    DynamicUnknown, // a dynamic user whose number the audit does not tell
+    Dynamic,        // dynamic user number
+    User,           // user slot number
+};
+
+struct EventUser
+{
+    EventUserKind kind = EventUserKind::None;
+    int number = 0;
+};
+
+EventUser eventUser(int code, int value);
+
+// Dynamic users are numbered apart from the user slots: the archive and its searches keep dynamic
+// user n as this plus n, as refineEvents does with its values.
+constexpr int kDynamicUserNumberBase = 10000;
+
+// The user an event names as one number, for searching: 0 the Master, 1 the Manager, n user n,
+// kDynamicUserNumberBase + n dynamic user n; -1 when it names no user by number.
+int eventUserNumber(int code, int value);
+
 // The texts of the device, user and event columns in the current interface language. Building
 // one translates every text once; the rows of a fill then only share the translated strings.
 // Build a new one after the language changes. All texts belong to the context "MainWindow".

@@ -28,13 +28,16 @@ enum CliExit {
     kExitUsage = 2,    // the command line was wrong; a short usage went to stderr
 };
 
+// The argument count of a command that checks its positional arguments itself.
+constexpr int kAnyArgumentCount = -1;
+
 // One command of the reader. `arguments` are the positional arguments after the command name;
 // `run` checks their count itself only through `argumentCount`, which the dispatcher enforces.
 struct CliCommand
 {
     QString name;
     QString arguments;   // as shown in the usage, e.g. "FILE TABLE"
-    int argumentCount;   // exact number of positional arguments
+    int argumentCount;   // exact number of positional arguments, or kAnyArgumentCount
     QString description; // one or more lines for --help
     int (*run)(const QStringList &arguments, CliContext &context);
     QList<QCommandLineOption> options = {}; // options only this command takes

@@ -27,7 +27,8 @@ QString helpText()
             "Reads Quorvane Halvex Audit files (.aud) and writes what the window shows as CSV\n"
             "(RFC 4180, UTF-8, lines ended by CRLF) on standard output; exports the event\n"
             "table to Excel and PDF files; downloads audits from the interface box into .aud\n"
-            "files; reads and prepares Dallas audit keys.\n"
+            "files; reads and prepares Dallas audit keys; keeps audits in an archive and\n"
+            "searches it.\n"
             "\n"
             "Commands:\n");
     for (const CliCommand &command : CliCommands::all()) {
@@ -180,7 +181,7 @@ int main(int argc, char *argv[])
                 return usageError(err, QStringLiteral("%1 does not take --%2").arg(command->name, option.names().first()));
         }
     }
-    if (positional.size() != command->argumentCount)
+    if (command->argumentCount != kAnyArgumentCount && positional.size() != command->argumentCount)
         return usageError(err, command->arguments.isEmpty()
                                        ? QStringLiteral("%1 takes no arguments").arg(command->name)
                                        : QStringLiteral("%1 takes %2").arg(command->name, command->arguments));

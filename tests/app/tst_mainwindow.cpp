@@ -145,7 +145,8 @@ void MainWindowTest::firstStartOpensOnEventsInEnglishAndStoresLanguage()
     // The start-up refresh decodes the empty document: every table stays without rows.
     for (QTableWidget *table : window.findChildren<QTableWidget *>())
         QVERIFY2(table->rowCount() == 0, qPrintable(table->objectName()));
-    QCOMPARE(window.findChildren<QTableWidget *>().size(), 8);
+    // The window's eight tables and the archive page's two (devices, audits).
+    QCOMPARE(window.findChildren<QTableWidget *>().size(), 10);
 
     QVERIFY(QFileInfo::exists(settingsFilePath()));
     QCOMPARE(storedValue(SettingsKey::Language).toInt(), 1);
@@ -546,10 +547,10 @@ void MainWindowTest::pagesAndCaptionsCarryTheirTexts()
 {
     MainWindow window;
     const QTabWidget *tabs = window.ui->tabWidget;
-    QCOMPARE(tabs->count(), 4);
-    const QStringList pageNames{"tab", "tab_2", "tab_3", "summaryPage"};
-    const QStringList pageTitles{"Events", "Configuration", "Time Lock", "Summary"};
-    for (int page = 0; page < 4; ++page) {
+    QCOMPARE(tabs->count(), 5);
+    const QStringList pageNames{"tab", "tab_2", "tab_3", "summaryPage", "tabArchive"};
+    const QStringList pageTitles{"Events", "Configuration", "Time Lock", "Summary", "Archive"};
+    for (int page = 0; page < 5; ++page) {
         QCOMPARE(tabs->widget(page)->objectName(), pageNames[page]);
         QCOMPARE(tabs->tabText(page), pageTitles[page]);
     }

@@ -182,8 +182,11 @@ void TestPackage::controlFieldsDescribeIt()
     // Worked out by dpkg-shlibdeps from what the programs link.
     const QString depends = field(QStringLiteral("Depends"));
     for (const char *library : {"libc6", "libqt5core5a", "libqt5widgets5", "libqt5serialport5", "libqt5network5",
-                                "libqt5printsupport5", "libxlsxwriter", "libsodium", "libqt5keychain"})
+                                "libqt5printsupport5", "libxlsxwriter", "libsodium", "libqt5keychain", "libqt5sql5"})
         QVERIFY2(depends.contains(QLatin1String(library)), qPrintable(library + QStringLiteral(" in ") + depends));
+    // The archive's drivers, which Qt loads as plugins.
+    QVERIFY2(depends.contains(QLatin1String("libqt5sql5-sqlite")), qPrintable(depends));
+    QVERIFY(field(QStringLiteral("Recommends")).contains(QLatin1String("libqt5sql5-psql")));
 
     // The maintainer script that lets a box already plugged in get the device rule's access.
     const Installed::Result control = Installed::run(

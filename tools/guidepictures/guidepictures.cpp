@@ -11,6 +11,7 @@
 #include "camera.h"
 #include "stagehand.h"
 
+#include "archivesettingsdialog.h"
 #include "mainwindow.h"
 #include "settingsdialog.h"
 #include "securitycodesdialog.h"
@@ -23,6 +24,7 @@
 #include "acquire/userslogdialog.h"
 #include "update/aboutdialog.h"
 #include "update/updateserverdialog.h"
+#include "view/archivepage.h"
 #include "view/auditfiledialog.h"
 #include "view/qchecklist.h"
 #include "view/summarypage.h"
@@ -31,7 +33,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -40,6 +44,8 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTextStream>
+#include <QTableWidget>
+#include <QThread>
 #include <QToolButton>
 
 namespace {
@@ -71,6 +77,7 @@ public:
         save(QStringLiteral("lock.aud"));
         newEvents();
         save(QStringLiteral("lock.aud"));
+        archive();
         readKey();
         createKey();
         settings();
@@ -197,6 +204,72 @@ private:
         // scripts/screenshots renders the report's first page.
         if (!QFileInfo::exists(path))
             m_camera.miss(QStringLiteral("export-pdf"));
+    }
+
+    // Until the archive has done what it was asked (it works on a thread of its own).
+    void waitForArchive(ArchivePage *page)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(10);
+        } while (page->isBusy() && clock.elapsed() < 60000);
+    }
+
+    // The lock's audit and the keypad's added to the archive (the site asked for the lock once),
+    // the archive's page, a search of it, and where the archive is kept.
+    void archive()
+    {
+        ArchivePage *page = m_window.archivePage();
+        const QString site = QStringLiteral("Banca Roma, Via Po 3");
+        {
+            Stagehand hand;
+            hand.on<QInputDialog>([this, site](QInputDialog *dialog) {
+                dialog->setTextValue(site);
+                m_camera.shoot(QStringLiteral("archive-site"), dialog);
+                dialog->accept();
+            });
+            page->findChild<QPushButton *>(QStringLiteral("buttonAdd"))->click();
+            waitForArchive(page);
+            hand.clear();
+            hand.on<QInputDialog>([site](QInputDialog *dialog) {
+                dialog->setTextValue(site);
+                dialog->accept();
+            });
+            m_window.openAuditFile(QDir(m_work).filePath(QStringLiteral("keypad.aud")));
+            page->findChild<QPushButton *>(QStringLiteral("buttonAdd"))->click();
+            waitForArchive(page);
+        }
+        ui().tabWidget->setCurrentWidget(page);
+        waitForArchive(page);
+        auto *devices = page->findChild<QTableWidget *>(QStringLiteral("tableDevices"));
+        for (int row = 0; row < devices->rowCount(); ++row) {
+            if (devices->item(row, 0)->text() == QLatin1String("OS0004101"))
+                devices->selectRow(row);
+        }
+        waitForArchive(page);
+        m_camera.shoot(QStringLiteral("archive"), &m_window);
+
+        page->findChild<QLineEdit *>(QStringLiteral("lineEditUsers"))->setText(QStringLiteral("5"));
+        page->findChild<QPushButton *>(QStringLiteral("buttonSearch"))->click();
+        waitForArchive(page);
+        m_camera.shoot(QStringLiteral("archive-search"), &m_window);
+        page->findChild<QLineEdit *>(QStringLiteral("lineEditUsers"))->clear();
+
+        Stagehand hand;
+        hand.on<ArchiveSettingsDialog>([this](ArchiveSettingsDialog *dialog) {
+            dialog->findChild<QRadioButton *>(QStringLiteral("radioButtonServer"))->setChecked(true);
+            dialog->findChild<QLineEdit *>(QStringLiteral("lineEditHost"))->setText(QStringLiteral("archive.example.com"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("lineEditDatabase"))->setText(QStringLiteral("audits"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("lineEditUser"))->setText(QStringLiteral("anna"));
+            m_camera.shoot(QStringLiteral("archive-database"), dialog);
+            dialog->reject();
+        });
+        page->findChild<QPushButton *>(QStringLiteral("buttonDatabase"))->click();
+        ui().tabWidget->setCurrentIndex(0);
+        // The next download replaces the search's events without a question.
+        m_window.on_buttonNew_clicked();
     }
 
     // The keypad's time-lock configuration, downloaded into the audit shown.

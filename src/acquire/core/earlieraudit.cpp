@@ -55,16 +55,12 @@ bool EarlierAudit::isSameDevice(const quint8 *identification, quint8 target) con
 
 int EarlierAudit::anchorLength() const
 {
-    return std::min(kAnchorRecords, eventCount());
+    return audit::anchorLength(eventCount());
 }
 
 int EarlierAudit::anchorMatched(const quint8 *records, int count) const
 {
-    for (int length = std::min(anchorLength(), count); length > 0; --length) {
-        if (std::memcmp(records + (count - length) * kRecordSize, m_records.data(), size_t(length * kRecordSize)) == 0)
-            return length;
-    }
-    return 0;
+    return audit::anchorMatchedAtEnd({records, count, kRecordSize}, {m_records.data(), eventCount(), kRecordSize});
 }
 
 int EarlierAudit::joinBehind(quint8 *audit, int capacity, int newCount, int maximum) const

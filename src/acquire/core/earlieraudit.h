@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audit/recordruns.h"
 #include "link/lockbus.h"
 
 #include <QtGlobal>
@@ -18,7 +19,7 @@ public:
     static constexpr quint8 kUnknownLock = 0;
     // The earlier newest records that must come in a row before the read stops, so that one
     // record that happens to repeat cannot end it early.
-    static constexpr int kAnchorRecords = 3;
+    static constexpr int kAnchorRecords = audit::kAnchorRecords;
 
     // The device audit of document (its deviceAudit and deviceInfo), read from device:
     // KEYPAD_ADDRESS, a lock address 1..5 or kUnknownLock.
