@@ -56,6 +56,8 @@ void put(quint8 *target, const char *hex)
 void loadLargeAudit(MainWindow &window)
 {
     window.on_buttonNew_clicked();
+    // A download's audit, which Save writes as a device audit.
+    window.document().fromDevice = true;
     LargeAudit::writeAudit(window.document(), LargeAudit::kFullSize);
     window.decodeDeviceInfo(1);
     window.decodeDeviceEvents(1);
