@@ -59,6 +59,8 @@ void loadLargeAudit(MainWindow &window)
     // A download's audit, which Save writes as a device audit.
     window.document().fromDevice = true;
     LargeAudit::writeAudit(window.document(), LargeAudit::kFullSize);
+    window.document().deviceInfo.fill(0);
+    put(window.document().deviceInfo.data(), "140C1F113121"); // downloaded 31/12/2020 17.49.33
     window.decodeDeviceInfo(1);
     window.decodeDeviceEvents(1);
     window.mergeEvents();
@@ -89,6 +91,8 @@ void loadTimeLocks(MainWindow &window)
 
 void scrollTo(QTableWidget *table, int row)
 {
+    // The scroll range follows the rows only once the view has been laid out again.
+    QCoreApplication::processEvents();
     table->scrollToItem(table->item(row, 0), QAbstractItemView::PositionAtTop);
 }
 
