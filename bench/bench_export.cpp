@@ -5,13 +5,14 @@
 // by page. Times in milliseconds: best wall / median wall / best processor time of a few runs.
 
 #include "benchtiming.h"
-#include "largeaudit.h"
+#include "audit/largeaudit.h"
 
 #include "audit/deviceevents.h"
 #include "audit/displayformat.h"
 #include "audit/eventtexts.h"
 #include "view/eventreport.h"
 #include "view/eventworkbook.h"
+#include "view/tablepages.h"
 #include "view/textprinter.h"
 
 #include <QApplication>
@@ -47,14 +48,25 @@ bool resetPeakMemory()
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
-QVector<audit::EventRowTexts> tableRows(int records)
+QVector<audit::EventRowTexts> tableRows(int records, int hourFormat = 0)
 {
     auto document = std::make_unique<AuditDocument>();
     LargeAudit::writeAudit(*document, records);
     audit::decodeDeviceEvents(*document, 1);
     audit::mergeEvents(*document);
     audit::refineEvents(*document);
-    return audit::eventTableRows(document->events, audit::DisplayOptions());
+    audit::DisplayOptions options;
+    options.hourFormat = hourFormat;
+    return audit::eventTableRows(document->events, options);
+}
+
+// The pages of the report of `rows`, as the export cuts them.
+int reportPages(const QVector<audit::EventRowTexts> &rows, const QString &label)
+{
+    TextPrinter printer;
+    EventReport::setUpPrinter(printer, QStringLiteral("/audit.pdf"), label);
+    const TextTable body = EventReport::bodyTable(rows, printer);
+    return TablePages(body, printer.printer(), printer.contentRect(printer.printer()).size()).pageCount();
 }
 
 QString failed(bool written)
@@ -102,6 +114,18 @@ int main(int argc, char *argv[])
             pdf.measure([&] { written = EventReport::write(report, rows, label) && written; });
         out << qSetFieldWidth(6) << rows.size() << qSetFieldWidth(0) << " rows  PDF   " << pdf.figures() << failed(written)
             << "   file " << megabytes(QFileInfo(report).size()) << "\n";
+        out.flush();
+
+        // The 12-hour clock adds " AM" or " PM" to every date; the columns make room for it, so
+        // the report keeps its page count.
+        const QVector<audit::EventRowTexts> twelveHourRows = tableRows(records, 1);
+        const QString twelveHourLabel = QStringLiteral("Download time and date: 31/12/2020 11.59.59 PM");
+        Timing twelveHours;
+        for (int run = 0; run < kRuns; ++run)
+            twelveHours.measure([&] { written = EventReport::write(report, twelveHourRows, twelveHourLabel) && written; });
+        out << qSetFieldWidth(6) << rows.size() << qSetFieldWidth(0) << " rows  PDF, 12-hour clock   "
+            << twelveHours.figures() << failed(written) << "   pages: " << reportPages(rows, label)
+            << " with the 24-hour clock, " << reportPages(twelveHourRows, twelveHourLabel) << " with the 12-hour clock\n";
         out.flush();
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 class QTableWidget;
 
 // Widens a column so that the text of every cell shows whole. A column that is already wide
@@ -10,3 +12,7 @@ void widenColumnToContents(QTableWidget *table, int column);
 
 // The same for every column of the table.
 void widenColumnsToContents(QTableWidget *table);
+
+// Gives a table the size that shows all its columns and rows, and no scroll bars: for the small
+// tables of a page that scrolls as a whole. Never smaller than `minimum`.
+void fitTableToContents(QTableWidget *table, const QSize &minimum);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The device audits the benchmarks time: up to the largest audit a lock keeps (16,250 events),
-// spread over 5,000 days with 300 users and 60 event texts.
+// The device audits the benchmarks time and the tests of large audits use: up to the largest
+// audit a lock keeps (16,250 events), spread over 5,000 days with 300 users and 60 event texts.
 
 #include "audit/auditdocument.h"
 

@@ -13,7 +13,7 @@
 // (events-12h.pdf, events-24h.pdf).
 
 #include "camera.h"
-#include "largeaudit.h"
+#include "audit/largeaudit.h"
 
 #include "mainwindow.h"
 #include "securitycodesdialog.h"
@@ -178,7 +178,6 @@ int main(int argc, char *argv[])
         window.on_buttonSave_clicked();
         AuditFileDialog::setChooser({});
         scrollTo(ui.tableWidget, 8000);
-        camera.shoot(QStringLiteral("new-audit-scrolled"), &window);
         window.openAuditFile(large);
         ui.tabWidget->setCurrentIndex(0);
         camera.shoot(QStringLiteral("new-audit"), &window);
