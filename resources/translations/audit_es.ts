@@ -258,7 +258,7 @@ de auditoría</translation>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+151"/>
         <source>Events</source>
         <translation>Eventos</translation>
     </message>
@@ -357,7 +357,7 @@ de auditoría</translation>
         <translation>Bloqueo horario 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+88"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+93"/>
         <source>Export to Pdf</source>
         <translation>Exportar a Pdf</translation>
     </message>
@@ -427,7 +427,7 @@ de auditoría</translation>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+32"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+40"/>
         <source>The interface is still busy with the users log; try again</source>
         <translation>La interfaz sigue ocupada con el registro de usuarios; inténtelo de nuevo</translation>
     </message>
@@ -439,14 +439,14 @@ de auditoría</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_events.cpp" line="+34"/>
-        <location filename="../../src/view/eventreport.cpp" line="+26"/>
+        <location filename="../../src/view/eventreport.cpp" line="+34"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
         <translation>#</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/view/eventreport.cpp" line="+0"/>
+        <location filename="../../src/view/eventreport.cpp" line="+1"/>
         <location filename="../../src/view/eventworkbook.cpp" line="+21"/>
         <source>Device</source>
         <translation>Dispositivo</translation>
@@ -462,7 +462,7 @@ de auditoría</translation>
         <location line="+1"/>
         <location line="+4"/>
         <location filename="../../src/audit/infopage.cpp" line="+54"/>
-        <location filename="../../src/view/eventreport.cpp" line="+0"/>
+        <location filename="../../src/view/eventreport.cpp" line="+1"/>
         <location filename="../../src/view/eventworkbook.cpp" line="+1"/>
         <source>User</source>
         <translation>Usuario</translation>
@@ -509,7 +509,7 @@ de auditoría</translation>
         <translation>Día</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+182"/>
         <source>Set</source>
         <translation>Filtrar</translation>
     </message>
@@ -519,15 +519,15 @@ de auditoría</translation>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+31"/>
+        <location filename="../../src/app/mainwindow_export.cpp" line="+85"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+32"/>
         <location filename="../../src/cli/command_export.cpp" line="+30"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
         <source>Unable to save file</source>
         <translation>No se puede guardar el archivo</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+57"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+59"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>La auditoría no se ha guardado. ¿Desea guardarla ahora?</translation>
     </message>
@@ -1025,12 +1025,12 @@ de auditoría</translation>
         <translation>Archivos Pdf (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../src/view/eventreport.cpp" line="+13"/>
+        <location filename="../../src/view/eventreport.cpp" line="+18"/>
         <source>Audit</source>
         <translation>Auditoría</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+28"/>
         <source>Page %1 of %2</source>
         <extracomment>Footer of an exported page: %1 is the page number, %2 the number of pages.</extracomment>
         <translation>Página %1 de %2</translation>
@@ -1040,6 +1040,87 @@ de auditoría</translation>
         <location filename="../../src/cli/command_dallascreate.cpp" line="+47"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Atención: esta operación borrará todos los datos de la llave Dallas. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_print.cpp" line="+17"/>
+        <source>Export shown rows to Excel</source>
+        <translation>Exportar las filas visibles a Excel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export shown rows to PDF</source>
+        <translation>Exportar las filas visibles a PDF</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print preview...</source>
+        <translation>Vista previa de impresión...</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_recent.cpp" line="+65"/>
+        <source>No recent audits</source>
+        <translation>No hay auditorías recientes</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_shortcuts.cpp" line="+59"/>
+        <source>Start a new, empty audit (%1)</source>
+        <extracomment>Tooltip of the New button; %1 is its key, e.g. Ctrl+N.</extracomment>
+        <translation>Iniciar una auditoría nueva y vacía (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save the audit to a file (%1)</source>
+        <extracomment>Tooltip of the Save button; %1 is its key, e.g. Ctrl+S.</extracomment>
+        <translation>Guardar la auditoría en un archivo (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open an audit file (%1); the arrow lists the recent ones</source>
+        <extracomment>Tooltip of the Open button; %1 is its key, e.g. Ctrl+O.</extracomment>
+        <translation>Abrir un archivo de auditoría (%1); la flecha muestra los recientes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export to Excel (%1) or to PDF (%2), or print (%3)</source>
+        <extracomment>Tooltip of the Export button; %1, %2 and %3 are keys, e.g. Ctrl+E.</extracomment>
+        <translation>Exportar a Excel (%1) o a PDF (%2), o imprimir (%3)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Look for interfaces again (%1)</source>
+        <extracomment>Tooltip of the button beside the interface list; %1 is its key, e.g. F5.</extracomment>
+        <translation>Buscar de nuevo las interfaces (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/auditsummary.cpp" line="+26"/>
+        <source>%1, serial number %2</source>
+        <extracomment>The device an audit came from: %1 is the lock&apos;s name, %2 its serial number.</extracomment>
+        <translation>%1, número de serie %2</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Events: %1</source>
+        <translation>Eventos: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>From %1 to %2</source>
+        <translation>Del %1 al %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Device: %1</source>
+        <translation>Dispositivo: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New events: %1</source>
+        <translation>Eventos nuevos: %1</translation>
     </message>
 </context>
 <context>
@@ -1139,7 +1220,7 @@ de auditoría</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../src/app/securitycodesdialog.cpp" line="+61"/>
+        <location filename="../../src/app/securitycodesdialog.cpp" line="+64"/>
         <source>The credential store cannot be reached: %1</source>
         <translation>No se puede acceder al almacén de credenciales: %1</translation>
     </message>
@@ -1164,7 +1245,7 @@ de auditoría</translation>
         <translation>Solo su cuenta de usuario puede leer el archivo %1; cualquier persona que pueda iniciar sesión como usted, o un administrador, puede leer los códigos que contiene.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Enter the access code as 8 and each identification code as 6 hexadecimal digits.</source>
         <translation>Introduzca el código de acceso con 8 dígitos hexadecimales y cada código de identificación con 6.</translation>
     </message>
@@ -1342,7 +1423,7 @@ de auditoría</translation>
 <context>
     <name>TextPrinter</name>
     <message>
-        <location filename="../../src/view/textprinter.cpp" line="+445"/>
+        <location filename="../../src/view/textprinter.cpp" line="+450"/>
         <source>Print Document</source>
         <translation>Imprimir documento</translation>
     </message>

@@ -132,10 +132,11 @@ void MainWindow::fillEventTable()
         auditDocument.events[k].text = row.number;
         setEventRow(k, row.number, row.device, row.date, row.user, row.event);
     }
-    // Dates follow the display formats and user names the language: both columns show them whole.
-    widenColumnToContents(ui->tableWidget, DateColumn);
-    widenColumnToContents(ui->tableWidget, UserColumn);
+    // Row numbers grow with the audit, dates follow the display formats and the other texts the
+    // language: every column shows its texts whole.
+    widenColumnsToContents(ui->tableWidget);
     fillFilterLists();
+    showEventTotals();
 }
 
 void MainWindow::fillInfoPage()

@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "commandlinefile.h"
+#include "recentfiles.h"
 #include "unsavedauditquestion.h"
 
 #include "acquire/core/earlieraudit.h"
@@ -18,7 +19,7 @@ constexpr int kDeviceColumn = 1;
 
 void MainWindow::on_buttonSave_clicked()
 {
-    const QString fileName = AuditFileDialog::saveFileName(this);
+    const QString fileName = AuditFileDialog::saveFileName(this, suggestedPath(QStringLiteral("aud")));
     if (fileName.isEmpty())
         return;
 
@@ -32,13 +33,14 @@ void MainWindow::on_buttonSave_clicked()
         return;
     }
     setAuditTitle(QFileInfo(fileName).fileName());
+    rememberAuditFile(fileName);
 }
 
 void MainWindow::on_buttonOpen_clicked()
 {
     if (!confirmDiscardUnsaved())
         return;
-    const QString fileName = AuditFileDialog::openFileName(this);
+    const QString fileName = AuditFileDialog::openFileName(this, RecentFiles::lastFolder(RecentFiles::Kind::Audit));
     if (fileName.isEmpty())
         return;
     openAuditFile(fileName);
@@ -78,6 +80,7 @@ bool MainWindow::openAuditFile(const QString &fileName)
     refineEvents();
     fillEventTable();
     setAuditTitle(QFileInfo(fileName).fileName());
+    rememberAuditFile(fileName);
     return true;
 }
 

@@ -16,6 +16,12 @@ constexpr char HourFormat[] = "HourFormat";
 // store, never here.
 constexpr char UpdateHost[] = "UpdateHost";
 constexpr char UpdateUser[] = "UpdateUser";
+// The audits last opened or saved, newest first (a list of paths).
+constexpr char RecentAudits[] = "RecentAudits";
+// The folder each kind of file was last opened from or written to.
+constexpr char AuditFolder[] = "AuditFolder";
+constexpr char ExcelFolder[] = "ExcelFolder";
+constexpr char PdfFolder[] = "PdfFolder";
 }
 
 // The path of Settings.ini, for reading: nothing is created.
