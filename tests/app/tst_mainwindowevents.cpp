@@ -559,13 +559,13 @@ private slots:
         loadAudit(kLockAudit);
         QByteArray identification(250, ' ');
         identification.replace(32, 9, "OS0004101");
-        identification.replace(43, 6, "Ostrel");
+        identification.replace(43, 5, "OSTRL");
         DeviceAuditBytes::putInfo(window->document(), QByteArray::fromHex("0F0316100000"), identification);
         window->decodeDeviceInfo(1);
         window->refreshTables();
         const QString dot = QStringLiteral("   \u00b7   ");
         QCOMPARE(totals->text(), "Events: 5" + dot + "From 19/03/2015 to 21/03/2015" + dot
-                                     + "Device: Ostrel, serial number OS0004101");
+                                     + "Device: OSTRL, serial number OS0004101");
         // It stands under the table, over its whole width.
         QVERIFY(totals->mapTo(window, QPoint()).y() >= table()->mapTo(window, QPoint(0, table()->height())).y());
         window->on_buttonNew_clicked();
