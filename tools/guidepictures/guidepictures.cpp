@@ -69,6 +69,7 @@ public:
         save(QStringLiteral("lock.aud"));
         newEvents();
         save(QStringLiteral("lock.aud"));
+        recentAudits();
         readKey();
         createKey();
         settings();
@@ -102,6 +103,9 @@ private:
     }
 
     void downloadMenu() { menu(ui().btnDownlad, QStringLiteral("download-menu")); }
+
+    // The audits saved so far, in the list beside Open.
+    void recentAudits() { menu(ui().buttonOpen, QStringLiteral("recent-menu")); }
 
     // An Ostrel download of every event of target, with its selection on the way, and with its
     // progress and closing message when stepByStep.
