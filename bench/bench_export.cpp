@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -46,18 +47,6 @@ bool resetPeakMemory()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
-
-QVector<audit::EventRowTexts> tableRows(int records, int hourFormat = 0)
-{
-    auto document = std::make_unique<AuditDocument>();
-    LargeAudit::writeAudit(*document, records);
-    audit::decodeDeviceEvents(*document, 1);
-    audit::mergeEvents(*document);
-    audit::refineEvents(*document);
-    audit::DisplayOptions options;
-    options.hourFormat = hourFormat;
-    return audit::eventTableRows(document->events, options);
 }
 
 // The pages of the report of `rows`, as the export cuts them.
@@ -90,7 +79,7 @@ int main(int argc, char *argv[])
 
     out << "Exports of device audits; ms as best wall / median wall / best processor, " << kRuns << " runs\n";
     for (const int records : {4000, LargeAudit::kFullSize}) {
-        const QVector<audit::EventRowTexts> rows = tableRows(records);
+        const QVector<audit::EventRowTexts> rows = LargeAudit::eventRows(records);
         const QString workbook = folder.filePath(QStringLiteral("audit.xlsx"));
         const QString report = folder.filePath(QStringLiteral("audit.pdf"));
 
@@ -118,7 +107,7 @@ int main(int argc, char *argv[])
 
         // The 12-hour clock adds " AM" or " PM" to every date; the columns make room for it, so
         // the report keeps its page count.
-        const QVector<audit::EventRowTexts> twelveHourRows = tableRows(records, 1);
+        const QVector<audit::EventRowTexts> twelveHourRows = LargeAudit::eventRows(records, 1);
         const QString twelveHourLabel = QStringLiteral("Download time and date: 31/12/2020 11.59.59 PM");
         Timing twelveHours;
         for (int run = 0; run < kRuns; ++run)
@@ -130,7 +119,7 @@ int main(int argc, char *argv[])
     }
 
     // The literal way, once: the same printer set-up with the whole table as the content.
-    const QVector<audit::EventRowTexts> rows = tableRows(LargeAudit::kFullSize);
+    const QVector<audit::EventRowTexts> rows = LargeAudit::eventRows(LargeAudit::kFullSize);
     const QString report = folder.filePath(QStringLiteral("literal.pdf"));
     Timing literal;
     bool written = false;

@@ -20,8 +20,8 @@ class QCloseEvent;
 class QDialog;
 class QDragEnterEvent;
 class QDropEvent;
-class QLabel;
 class QHBoxLayout;
+class QLabel;
 class QMenu;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -269,10 +269,7 @@ private:
     // Keys (mainwindow_shortcuts.cpp): Ctrl+O, Ctrl+S, Ctrl+N, F5 on their buttons, Ctrl+P,
     // Ctrl+E and Ctrl+Shift+E on their export entries, Ctrl+Q for the window; each named in its
     // tooltip in the keyboard's own words of the language.
-public:
     void setUpShortcuts();
-
-private:
     // The keys of the export menu's entries and the tooltips that name the keys, in the language
     // of the menus; run by buildMenus, which first takes the keys of the old entries away.
     void addShortcutTexts();
@@ -299,12 +296,12 @@ protected:
 private:
     void setUpRecentAudits();
     void rebuildRecentMenu();
-    // Notes an audit file opened or saved: the title's file, the recent list, the folder.
+    // Notes an audit file opened or saved: the file shown, the recent list, the audit folder.
     void rememberAuditFile(const QString &fileName);
     QString auditFilePath;
     QMenu *recentMenu = nullptr;
 
-    // Printing and the exports of the rows shown (mainwindow_print.cpp).
+    // Printing (mainwindow_print.cpp) and the exports of the rows shown (mainwindow_export.cpp).
 public:
     void onPrint();
     void onPrintPreview();

@@ -37,6 +37,14 @@ QVector<audit::EventRowTexts> tableRows(const QTableWidget *table, bool onlyShow
     return rows;
 }
 
+// Writes the report of the rows given, with the download line of the window.
+std::function<bool(const QString &, const QVector<audit::EventRowTexts> &)> reportWriter(const QString &downloadLine)
+{
+    return [downloadLine](const QString &fileName, const QVector<audit::EventRowTexts> &rows) {
+        return EventReport::write(fileName, rows, downloadLine);
+    };
+}
+
 // The wait cursor for as long as an export runs.
 class WaitCursor
 {
@@ -51,14 +59,22 @@ public:
 
 void MainWindow::onExportPdf()
 {
-    exportEvents(AuditFileDialog::Purpose::ExportPdf, [this](const QString &fileName, const QVector<audit::EventRowTexts> &rows) {
-        return EventReport::write(fileName, rows, ui->labelDlDate->text());
-    });
+    exportEvents(AuditFileDialog::Purpose::ExportPdf, reportWriter(ui->labelDlDate->text()));
 }
 
 void MainWindow::onExportXlsx()
 {
     exportEvents(AuditFileDialog::Purpose::ExportExcel, &EventWorkbook::write);
+}
+
+void MainWindow::onExportShownPdf()
+{
+    exportEvents(AuditFileDialog::Purpose::ExportPdf, reportWriter(ui->labelDlDate->text()), true);
+}
+
+void MainWindow::onExportShownXlsx()
+{
+    exportEvents(AuditFileDialog::Purpose::ExportExcel, &EventWorkbook::write, true);
 }
 
 QVector<audit::EventRowTexts> MainWindow::reportRows(bool onlyShownRows) const
@@ -75,12 +91,14 @@ void MainWindow::exportEvents(AuditFileDialog::Purpose purpose,
         this, purpose, suggestedPath(excel ? QStringLiteral("xlsx") : QStringLiteral("pdf")));
     if (fileName.isEmpty())
         return;
-    RecentFiles::rememberFolder(excel ? RecentFiles::Kind::Excel : RecentFiles::Kind::Pdf, fileName);
     bool written = false;
     {
         WaitCursor wait;
         written = write(fileName, reportRows(onlyShownRows));
     }
-    if (!written)
+    if (!written) {
         QMessageBox::critical(this, appTitle, tr("Unable to save file"));
+        return;
+    }
+    RecentFiles::rememberFolder(excel ? RecentFiles::Kind::Excel : RecentFiles::Kind::Pdf, fileName);
 }

@@ -2,7 +2,6 @@
 #include "ui_mainwindow.h"
 
 #include "view/eventreport.h"
-#include "view/eventworkbook.h"
 #include "view/textprinter.h"
 
 #include <QAction>
@@ -25,18 +24,6 @@ void MainWindow::addExportEntries()
     printPreviewAction = exportMenu->addAction(QIcon(QStringLiteral(":/Resources/PrintPreview.png")),
                                                tr("Print preview..."));
     connect(printPreviewAction, &QAction::triggered, this, &MainWindow::onPrintPreview);
-}
-
-void MainWindow::onExportShownPdf()
-{
-    exportEvents(AuditFileDialog::Purpose::ExportPdf, [this](const QString &fileName, const QVector<audit::EventRowTexts> &rows) {
-        return EventReport::write(fileName, rows, ui->labelDlDate->text());
-    }, true);
-}
-
-void MainWindow::onExportShownXlsx()
-{
-    exportEvents(AuditFileDialog::Purpose::ExportExcel, &EventWorkbook::write, true);
 }
 
 void MainWindow::onPrint()

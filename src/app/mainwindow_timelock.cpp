@@ -16,7 +16,7 @@ namespace {
 void showWhole(QTableWidget *table)
 {
     widenColumnsToContents(table);
-    fitTableToContents(table, QSize());
+    fitTableToContents(table);
 }
 
 void appendRow(QTableWidget *table, const QStringList &texts)

@@ -6,19 +6,23 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include <algorithm>
 
 void widenColumnToContents(QTableWidget *table, int column)
 {
     // A table may hold thousands of rows, of which only some are laid out: every text counts, but
-    // only one of each form is measured (see WidestText). The widest is then sized by the view's
-    // delegate, which adds the cell margins.
+    // only one of each form is measured (see WidestText).
     WidestText widest(QFontMetricsF(table->font()));
     for (int row = 0; row < table->rowCount(); ++row) {
         if (const QTableWidgetItem *item = table->item(row, column))
             widest.add(item->text(), row);
     }
-    if (widest.isEmpty())
+    widenColumnToWidest(table, column, widest);
+}
+
+void widenColumnToWidest(QTableWidget *table, int column, const WidestText &widest)
+{
+    // The widest text is sized by the view's delegate, which adds the cell margins.
+    if (widest.isEmpty() || widest.width() <= 0)
         return;
     QHeaderView *header = table->horizontalHeader();
     const QModelIndex index = table->model()->index(widest.widestTag(), column);
@@ -34,7 +38,7 @@ void widenColumnsToContents(QTableWidget *table)
         widenColumnToContents(table, column);
 }
 
-void fitTableToContents(QTableWidget *table, const QSize &minimum)
+void fitTableToContents(QTableWidget *table)
 {
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -44,7 +48,7 @@ void fitTableToContents(QTableWidget *table, const QSize &minimum)
     const int frame = 2 * table->frameWidth();
     const int width = frame + (rows->isHidden() ? 0 : rows->sizeHint().width()) + columns->length();
     const int height = frame + (columns->isHidden() ? 0 : columns->sizeHint().height()) + rows->length();
-    table->setFixedSize(std::max(minimum.width(), width), std::max(minimum.height(), height));
+    table->setFixedSize(width, height);
     // Shown whole, nothing of it is scrolled away.
     table->horizontalScrollBar()->setValue(0);
     table->verticalScrollBar()->setValue(0);

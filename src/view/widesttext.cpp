@@ -12,6 +12,10 @@ bool digitsEquallyWide(const QFontMetricsF &metrics)
     return true;
 }
 
+// FNV-1a, 64 bits.
+constexpr quint64 kHashStart = 14695981039346656037ULL;
+constexpr quint64 kHashPrime = 1099511628211ULL;
+
 } // namespace
 
 WidestText::WidestText(const QFontMetricsF &metrics, Measure measure)
@@ -21,27 +25,26 @@ WidestText::WidestText(const QFontMetricsF &metrics, Measure measure)
         m_measure = [metrics](const QString &text) { return metrics.horizontalAdvance(text); };
 }
 
-QString WidestText::form(const QString &text) const
+quint64 WidestText::formHash(const QString &text) const
 {
-    if (!m_digitsAlike)
-        return text;
-    // Copied only when the text holds a digit other than 0.
-    QString folded = text;
-    const QChar *begin = text.constData();
-    for (int i = 0; i < text.size(); ++i) {
-        if (begin[i] >= QLatin1Char('1') && begin[i] <= QLatin1Char('9'))
-            folded[i] = QLatin1Char('0');
+    quint64 hash = kHashStart ^ quint64(text.size());
+    const ushort *unit = reinterpret_cast<const ushort *>(text.constData());
+    const ushort *end = unit + text.size();
+    for (; unit != end; ++unit) {
+        // Every digit stands as 0 when the digits are equally wide.
+        const ushort folded = m_digitsAlike && ushort(*unit - '0') < 10 ? ushort('0') : *unit;
+        hash = (hash ^ folded) * kHashPrime;
     }
-    return folded;
+    return hash;
 }
 
 void WidestText::add(const QString &text, int tag)
 {
-    const QString key = form(text);
-    if (m_forms.contains(key))
+    const int known = m_forms.size();
+    m_forms.insert(formHash(text));
+    if (m_forms.size() == known)
         return;
-    m_forms.insert(key, {text, tag});
-    m_order.append(key);
+    m_samples.append({text, tag});
     m_measured = false;
 }
 
@@ -50,16 +53,13 @@ void WidestText::measure() const
     if (m_measured)
         return;
     m_measured = true;
+    m_widest = -1;
     m_width = 0;
-    m_widest = {QString(), -1};
-    bool first = true;
-    for (const QString &key : m_order) {
-        const Sample &sample = m_forms[key];
-        const qreal width = m_measure(sample.text);
-        if (first || width > m_width) {
+    for (int index = 0; index < m_samples.size(); ++index) {
+        const qreal width = m_measure(m_samples.at(index).text);
+        if (m_widest < 0 || width > m_width) {
             m_width = width;
-            m_widest = sample;
-            first = false;
+            m_widest = index;
         }
     }
 }
@@ -67,7 +67,7 @@ void WidestText::measure() const
 QString WidestText::text() const
 {
     measure();
-    return m_widest.text;
+    return m_widest < 0 ? QString() : m_samples.at(m_widest).text;
 }
 
 qreal WidestText::width() const
@@ -79,5 +79,5 @@ qreal WidestText::width() const
 int WidestText::widestTag() const
 {
     measure();
-    return m_widest.tag;
+    return m_widest < 0 ? -1 : m_samples.at(m_widest).tag;
 }

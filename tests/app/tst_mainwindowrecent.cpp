@@ -2,6 +2,7 @@
 // the names and folders that Save and the exports offer.
 
 #include "app/mainwindow.h"
+#include "app/messageboxrecorder.h"
 #include "app/recentfiles.h"
 #include "app/settingsfile.h"
 #include "app/unsavedauditquestion.h"
@@ -24,7 +25,6 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
@@ -67,29 +67,6 @@ std::unique_ptr<QMimeData> urlsOf(const QStringList &paths)
     data->setUrls(urls);
     return data;
 }
-
-// Answers every message box that comes up while it lives, and remembers what it said.
-class MessageBoxCatcher
-{
-public:
-    MessageBoxCatcher()
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texts << box->text();
-            box->done(QMessageBox::Ok);
-        });
-        m_timer.start();
-    }
-
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
 
 } // namespace
 
@@ -165,7 +142,7 @@ private slots:
     {
         QFETCH(QStringList, opened);
         QFETCH(QStringList, listed);
-        MessageBoxCatcher boxes;
+        MessageBoxRecorder boxes;
         for (const QString &name : opened) {
             if (!QFile::exists(file(name + ".aud")))
                 writeAuditFile(file(name + ".aud"));
@@ -183,7 +160,7 @@ private slots:
         // Kept for the next start.
         QCOMPARE(QSettings(settingsFilePath(), QSettings::IniFormat).value(SettingsKey::RecentAudits).toStringList(),
                  expected);
-        QCOMPARE(boxes.texts, QStringList());
+        QVERIFY(boxes.boxes.isEmpty());
     }
 
     void savedAuditsAreListedToo()
@@ -210,9 +187,10 @@ private slots:
         const QStringList entries = entryTexts(window->ui->buttonOpen->menu());
         QCOMPARE(entries.size(), 2);
         QVERIFY(QFile::remove(file("a.aud")));
-        MessageBoxCatcher boxes;
+        MessageBoxRecorder boxes;
         window->ui->buttonOpen->menu()->actions().at(1)->trigger();
-        QCOMPARE(boxes.texts, QStringList{AuditFile::notValidMessage()});
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().text, AuditFile::notValidMessage());
         QCOMPARE(window->recentAuditEntries(), QStringList{file("c.aud")});
     }
 
@@ -295,7 +273,7 @@ private slots:
     {
         QFETCH(QString, source);
         QFETCH(QStringList, names);
-        MessageBoxCatcher boxes;
+        MessageBoxRecorder boxes;
         const QString opened = file("vault door.aud");
         writeAuditFile(opened);
         QVERIFY(window->openAuditFile(opened));
@@ -323,7 +301,7 @@ private slots:
 
     void eachKindOfFileKeepsItsFolder()
     {
-        MessageBoxCatcher boxes;
+        MessageBoxRecorder boxes;
         for (const char *folder : {"audits", "sheets", "reports"})
             QVERIFY(QDir(dir->path()).mkpath(folder));
         window->document().fromDevice = true;
@@ -333,7 +311,7 @@ private slots:
         window->onExportXlsx();
         chosen = file("reports/first.pdf");
         window->onExportPdf();
-        QCOMPARE(boxes.texts, QStringList());
+        QVERIFY(boxes.boxes.isEmpty());
 
         offered.clear();
         chosen.clear();

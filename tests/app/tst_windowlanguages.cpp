@@ -2,7 +2,7 @@
 // the toolkit's, as the build places them beside the window's program: what the languages make
 // longer still shows whole, and keys go by the names the keyboard has in the language.
 
-#include "acquire/core/securitycodestore.h"
+#include "acquire/unreachablecodestore.h"
 #include "app/mainwindow.h"
 #include "app/securitycodesdialog.h"
 #include "app/settingsfile.h"
@@ -30,23 +30,6 @@ void storeLanguage(int stored)
     QSettings settings(settingsFilePathForWriting(), QSettings::IniFormat);
     settings.setValue(QLatin1String(SettingsKey::Language), stored);
 }
-
-// A credential store that cannot be reached, with a message that does not end a sentence, as the
-// desktop's own messages often do not.
-class UnreachableStore : public SecurityCodeStore
-{
-public:
-    bool load(SecurityCodes *, QString *error) override { return unreachable(error); }
-    bool save(const SecurityCodes &, QString *error) override { return unreachable(error); }
-    bool remove(QString *error) override { return unreachable(error); }
-
-private:
-    static bool unreachable(QString *error)
-    {
-        *error = QStringLiteral("No keychain service available");
-        return false;
-    }
-};
 
 // The width a masked field needs for `characters` mask characters, its text margins and frame.
 int maskedWidth(const QLineEdit *field, int characters)
@@ -108,7 +91,7 @@ private slots:
         QFETCH(int, stored);
         storeLanguage(stored);
         MainWindow window;
-        UnreachableStore store;
+        UnreachableCodeStore store;
         SecurityCodesDialog dialog(&window, &store);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -125,7 +108,7 @@ private slots:
 
         const QStringList lines = dialog.findChild<QLabel *>(QStringLiteral("labelState"))->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines.first().endsWith(QStringLiteral("No keychain service available")), qPrintable(lines.first()));
+        QVERIFY2(lines.first().endsWith(UnreachableCodeStore::message()), qPrintable(lines.first()));
         QVERIFY(!lines.last().isEmpty());
         // The dialog is as large as its texts need.
         QVERIFY(dialog.height() >= dialog.layout()->totalHeightForWidth(dialog.width()));

@@ -1,4 +1,3 @@
-#include "audit/deviceevents.h"
 #include "audit/largeaudit.h"
 #include "view/eventreport.h"
 #include "view/exportreaders.h"
@@ -15,19 +14,6 @@ namespace {
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 // The report's bottom margin.
 constexpr double kBottomMargin = 12 * kPointsPerMillimetre;
-
-// The rows of a device audit of `records` events as the window shows them.
-QVector<audit::EventRowTexts> largeAuditRows(int records, int hourFormat)
-{
-    auto document = std::make_unique<AuditDocument>();
-    LargeAudit::writeAudit(*document, records);
-    audit::decodeDeviceEvents(*document, 1);
-    audit::mergeEvents(*document);
-    audit::refineEvents(*document);
-    audit::DisplayOptions options;
-    options.hourFormat = hourFormat;
-    return audit::eventTableRows(document->events, options);
-}
 
 QVector<audit::EventRowTexts> rows(int count)
 {
@@ -228,7 +214,7 @@ void TestEventReport::largeAuditsPrintEveryRowOnOneLine()
     QFETCH(int, records);
     int pagesOfClock[2] = {0, 0};
     for (int hourFormat : {0, 1}) {
-        const QVector<audit::EventRowTexts> table = largeAuditRows(records, hourFormat);
+        const QVector<audit::EventRowTexts> table = LargeAudit::eventRows(records, hourFormat);
         const QString path = m_dir->filePath(QStringLiteral("large-%1.pdf").arg(hourFormat));
         const QString label = hourFormat ? QStringLiteral("Download time and date: 31/12/2020 11.59.59 PM")
                                          : QStringLiteral("Download time and date: 31/12/2020 23.59.59");

@@ -344,10 +344,5 @@ int main(int argc, char *argv[])
     Tour tour(window, arguments.at(1), arguments.at(2));
     tour.run();
 
-    QTextStream out(stdout);
-    for (const QString &file : tour.camera().saved())
-        out << file << '\n';
-    for (const QString &name : tour.camera().failed())
-        err << "not shot: " << name << '\n';
-    return tour.camera().failed().isEmpty() ? 0 : 1;
+    return tour.camera().report();
 }

@@ -20,7 +20,7 @@
 #include "settingsfile.h"
 #include "ui_mainwindow.h"
 
-#include "acquire/core/securitycodestore.h"
+#include "acquire/unreachablecodestore.h"
 #include "view/auditfiledialog.h"
 
 #include <QApplication>
@@ -101,28 +101,11 @@ void useFile(const QString &path)
     AuditFileDialog::setChooser([path](QWidget *, AuditFileDialog::Purpose) { return path; });
 }
 
-// A credential store that cannot be reached, as on a desktop without one: the dialog then shows
-// its note about the codes file.
-class UnreachableStore : public SecurityCodeStore
-{
-public:
-    bool load(SecurityCodes *, QString *error) override { return unreachable(error); }
-    bool save(const SecurityCodes &, QString *error) override { return unreachable(error); }
-    bool remove(QString *error) override { return unreachable(error); }
-
-private:
-    static bool unreachable(QString *error)
-    {
-        *error = QStringLiteral("No keychain service available");
-        return false;
-    }
-};
-
 void securityCodes(Camera &camera, int language, const QString &name)
 {
     storeSettings(language, 1);
     MainWindow window;
-    UnreachableStore store;
+    UnreachableCodeStore store;
     auto *dialog = new SecurityCodesDialog(&window, &store);
     window.prepareDialog(dialog);
     dialog->show();
@@ -192,10 +175,5 @@ int main(int argc, char *argv[])
     securityCodes(camera, kEnglish, QStringLiteral("security-codes-en"));
     securityCodes(camera, kGerman, QStringLiteral("security-codes-de"));
 
-    QTextStream out(stdout);
-    for (const QString &file : camera.saved())
-        out << file << '\n';
-    for (const QString &name : camera.failed())
-        err << "not shot: " << name << '\n';
-    return camera.failed().isEmpty() ? 0 : 1;
+    return camera.report();
 }
