@@ -427,7 +427,7 @@ auslesen</translation>
         <translation>Spanisch</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+40"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+46"/>
         <source>The interface is still busy with the users log; try again</source>
         <translation>Die Schnittstelle ist noch mit dem Benutzerprotokoll beschäftigt; bitte erneut versuchen</translation>
     </message>
@@ -438,7 +438,7 @@ auslesen</translation>
         <translation>Keine USB-Schnittstelle gefunden</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_events.cpp" line="+34"/>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+35"/>
         <location filename="../../src/view/eventreport.cpp" line="+34"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
@@ -509,7 +509,7 @@ auslesen</translation>
         <translation>Tag</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+194"/>
         <source>Set</source>
         <translation>Filtern</translation>
     </message>
@@ -519,7 +519,7 @@ auslesen</translation>
         <translation>Leeren</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_export.cpp" line="+85"/>
+        <location filename="../../src/app/mainwindow_export.cpp" line="+100"/>
         <location filename="../../src/app/mainwindow_file.cpp" line="+32"/>
         <location filename="../../src/cli/command_export.cpp" line="+30"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
@@ -1042,7 +1042,7 @@ auslesen</translation>
         <translation>Achtung: Dieser Vorgang löscht alle Daten im Dallas-Schlüssel. Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_print.cpp" line="+17"/>
+        <location filename="../../src/app/mainwindow_print.cpp" line="+16"/>
         <source>Export shown rows to Excel</source>
         <translation>Angezeigte Zeilen nach Excel exportieren</translation>
     </message>

@@ -427,7 +427,7 @@ de auditoría</translation>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+40"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+46"/>
         <source>The interface is still busy with the users log; try again</source>
         <translation>La interfaz sigue ocupada con el registro de usuarios; inténtelo de nuevo</translation>
     </message>
@@ -438,7 +438,7 @@ de auditoría</translation>
         <translation>No se encuentra ninguna interfaz USB</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_events.cpp" line="+34"/>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+35"/>
         <location filename="../../src/view/eventreport.cpp" line="+34"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
@@ -509,7 +509,7 @@ de auditoría</translation>
         <translation>Día</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+194"/>
         <source>Set</source>
         <translation>Filtrar</translation>
     </message>
@@ -519,7 +519,7 @@ de auditoría</translation>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_export.cpp" line="+85"/>
+        <location filename="../../src/app/mainwindow_export.cpp" line="+100"/>
         <location filename="../../src/app/mainwindow_file.cpp" line="+32"/>
         <location filename="../../src/cli/command_export.cpp" line="+30"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
@@ -1042,7 +1042,7 @@ de auditoría</translation>
         <translation>Atención: esta operación borrará todos los datos de la llave Dallas. ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_print.cpp" line="+17"/>
+        <location filename="../../src/app/mainwindow_print.cpp" line="+16"/>
         <source>Export shown rows to Excel</source>
         <translation>Exportar las filas visibles a Excel</translation>
     </message>

@@ -427,7 +427,7 @@ Dallas d&apos;audit</translation>
         <translation>Espagnol</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+40"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+46"/>
         <source>The interface is still busy with the users log; try again</source>
         <translation>L&apos;interface est encore occupée par le journal des utilisateurs&#xa0;; réessayez</translation>
     </message>
@@ -438,7 +438,7 @@ Dallas d&apos;audit</translation>
         <translation>Impossible de trouver une interface USB</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_events.cpp" line="+34"/>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+35"/>
         <location filename="../../src/view/eventreport.cpp" line="+34"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
@@ -509,7 +509,7 @@ Dallas d&apos;audit</translation>
         <translation>Jour</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+194"/>
         <source>Set</source>
         <translation>Filtrer</translation>
     </message>
@@ -519,7 +519,7 @@ Dallas d&apos;audit</translation>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_export.cpp" line="+85"/>
+        <location filename="../../src/app/mainwindow_export.cpp" line="+100"/>
         <location filename="../../src/app/mainwindow_file.cpp" line="+32"/>
         <location filename="../../src/cli/command_export.cpp" line="+30"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
@@ -1042,7 +1042,7 @@ Dallas d&apos;audit</translation>
         <translation>Attention&#xa0;: cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_print.cpp" line="+17"/>
+        <location filename="../../src/app/mainwindow_print.cpp" line="+16"/>
         <source>Export shown rows to Excel</source>
         <translation>Exporter les lignes affichées vers Excel</translation>
     </message>

@@ -427,7 +427,7 @@ lezen</translation>
         <translation>Spaans</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+40"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+46"/>
         <source>The interface is still busy with the users log; try again</source>
         <translation>De interface is nog bezig met het gebruikerslogboek; probeer het opnieuw</translation>
     </message>
@@ -438,7 +438,7 @@ lezen</translation>
         <translation>Geen USB-interface gevonden</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_events.cpp" line="+34"/>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+35"/>
         <location filename="../../src/view/eventreport.cpp" line="+34"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
@@ -509,7 +509,7 @@ lezen</translation>
         <translation>Dag</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+194"/>
         <source>Set</source>
         <translation>Filter</translation>
     </message>
@@ -519,7 +519,7 @@ lezen</translation>
         <translation>Legen</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_export.cpp" line="+85"/>
+        <location filename="../../src/app/mainwindow_export.cpp" line="+100"/>
         <location filename="../../src/app/mainwindow_file.cpp" line="+32"/>
         <location filename="../../src/cli/command_export.cpp" line="+30"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
@@ -1042,7 +1042,7 @@ lezen</translation>
         <translation>Waarschuwing: deze bewerking wist alle gegevens in de Dallas-sleutel. Wilt u doorgaan?</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_print.cpp" line="+17"/>
+        <location filename="../../src/app/mainwindow_print.cpp" line="+16"/>
         <source>Export shown rows to Excel</source>
         <translation>Getoonde rijen exporteren naar Excel</translation>
     </message>
