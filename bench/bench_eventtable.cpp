@@ -4,7 +4,7 @@
 // best processor time, which other work on a shared machine disturbs less.
 
 #include "benchtiming.h"
-#include "largeaudit.h"
+#include "audit/largeaudit.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 #include "view/qchecklist.h"

@@ -5,18 +5,20 @@
 // by page. Times in milliseconds: best wall / median wall / best processor time of a few runs.
 
 #include "benchtiming.h"
-#include "largeaudit.h"
+#include "audit/largeaudit.h"
 
 #include "audit/deviceevents.h"
 #include "audit/displayformat.h"
 #include "audit/eventtexts.h"
 #include "view/eventreport.h"
 #include "view/eventworkbook.h"
+#include "view/tablepages.h"
 #include "view/textprinter.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -47,14 +49,13 @@ bool resetPeakMemory()
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
-QVector<audit::EventRowTexts> tableRows(int records)
+// The pages of the report of `rows`, as the export cuts them.
+int reportPages(const QVector<audit::EventRowTexts> &rows, const QString &label)
 {
-    auto document = std::make_unique<AuditDocument>();
-    LargeAudit::writeAudit(*document, records);
-    audit::decodeDeviceEvents(*document, 1);
-    audit::mergeEvents(*document);
-    audit::refineEvents(*document);
-    return audit::eventTableRows(document->events, audit::DisplayOptions());
+    TextPrinter printer;
+    EventReport::setUpPrinter(printer, QStringLiteral("/audit.pdf"), label);
+    const TextTable body = EventReport::bodyTable(rows, printer);
+    return TablePages(body, printer.printer(), printer.contentRect(printer.printer()).size()).pageCount();
 }
 
 QString failed(bool written)
@@ -78,7 +79,7 @@ int main(int argc, char *argv[])
 
     out << "Exports of device audits; ms as best wall / median wall / best processor, " << kRuns << " runs\n";
     for (const int records : {4000, LargeAudit::kFullSize}) {
-        const QVector<audit::EventRowTexts> rows = tableRows(records);
+        const QVector<audit::EventRowTexts> rows = LargeAudit::eventRows(records);
         const QString workbook = folder.filePath(QStringLiteral("audit.xlsx"));
         const QString report = folder.filePath(QStringLiteral("audit.pdf"));
 
@@ -103,10 +104,22 @@ int main(int argc, char *argv[])
         out << qSetFieldWidth(6) << rows.size() << qSetFieldWidth(0) << " rows  PDF   " << pdf.figures() << failed(written)
             << "   file " << megabytes(QFileInfo(report).size()) << "\n";
         out.flush();
+
+        // The 12-hour clock adds " AM" or " PM" to every date; the columns make room for it, so
+        // the report keeps its page count.
+        const QVector<audit::EventRowTexts> twelveHourRows = LargeAudit::eventRows(records, 1);
+        const QString twelveHourLabel = QStringLiteral("Download time and date: 31/12/2020 11.59.59 PM");
+        Timing twelveHours;
+        for (int run = 0; run < kRuns; ++run)
+            twelveHours.measure([&] { written = EventReport::write(report, twelveHourRows, twelveHourLabel) && written; });
+        out << qSetFieldWidth(6) << rows.size() << qSetFieldWidth(0) << " rows  PDF, 12-hour clock   "
+            << twelveHours.figures() << failed(written) << "   pages: " << reportPages(rows, label)
+            << " with the 24-hour clock, " << reportPages(twelveHourRows, twelveHourLabel) << " with the 12-hour clock\n";
+        out.flush();
     }
 
     // The literal way, once: the same printer set-up with the whole table as the content.
-    const QVector<audit::EventRowTexts> rows = tableRows(LargeAudit::kFullSize);
+    const QVector<audit::EventRowTexts> rows = LargeAudit::eventRows(LargeAudit::kFullSize);
     const QString report = folder.filePath(QStringLiteral("literal.pdf"));
     Timing literal;
     bool written = false;

@@ -826,7 +826,7 @@ auslesen</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+151"/>
         <source>Events</source>
         <translation>Ereignisse</translation>
     </message>
@@ -936,7 +936,7 @@ auslesen</translation>
         <translation>Zeitschloss 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+94"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+99"/>
         <source>Export to Pdf</source>
         <translation>Als Pdf exportieren</translation>
     </message>
@@ -1016,21 +1016,21 @@ auslesen</translation>
         <translation>Die Schnittstelle ist noch mit dem Benutzerprotokoll beschäftigt; bitte erneut versuchen</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+47"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+60"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+102"/>
         <source>Unable to find any USB interface</source>
         <translation>Keine USB-Schnittstelle gefunden</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_events.cpp" line="+36"/>
-        <location filename="../../src/view/eventreport.cpp" line="+26"/>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+37"/>
+        <location filename="../../src/view/eventreport.cpp" line="+34"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
         <translation>#</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/view/eventreport.cpp" line="+0"/>
+        <location filename="../../src/view/eventreport.cpp" line="+1"/>
         <location filename="../../src/view/eventworkbook.cpp" line="+21"/>
         <source>Device</source>
         <translation>Gerät</translation>
@@ -1046,7 +1046,7 @@ auslesen</translation>
         <location line="+1"/>
         <location line="+4"/>
         <location filename="../../src/audit/infopage.cpp" line="+54"/>
-        <location filename="../../src/view/eventreport.cpp" line="+0"/>
+        <location filename="../../src/view/eventreport.cpp" line="+1"/>
         <location filename="../../src/view/eventworkbook.cpp" line="+1"/>
         <source>User</source>
         <translation>Benutzer</translation>
@@ -1093,7 +1093,7 @@ auslesen</translation>
         <translation>Tag</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+181"/>
         <source>Set</source>
         <translation>Filtern</translation>
     </message>
@@ -1103,8 +1103,8 @@ auslesen</translation>
         <translation>Leeren</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+46"/>
+        <location filename="../../src/app/mainwindow_export.cpp" line="+100"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+47"/>
         <location filename="../../src/app/mainwindow_summary.cpp" line="+111"/>
         <location filename="../../src/cli/command_export.cpp" line="+35"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
@@ -1117,7 +1117,7 @@ auslesen</translation>
         <translation>Eine Archivsuche kann nicht als Protokolldatei gespeichert werden: Exportieren Sie sie stattdessen.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>Das Protokoll wurde nicht gespeichert. Jetzt speichern?</translation>
     </message>
@@ -1623,12 +1623,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Pdf-Dateien (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../src/view/eventreport.cpp" line="+54"/>
+        <location filename="../../src/view/eventreport.cpp" line="+105"/>
         <source>Audit</source>
         <translation>Protokoll</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-59"/>
         <source>Page %1 of %2</source>
         <extracomment>Footer of an exported page: %1 is the page number, %2 the number of pages.</extracomment>
         <translation>Seite %1 von %2</translation>
@@ -1648,6 +1648,87 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+32"/>
         <source>Shown: %1. Reset shows every event.</source>
         <translation>Angezeigt: %1. Leeren zeigt alle Ereignisse.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_print.cpp" line="+16"/>
+        <source>Export shown rows to Excel</source>
+        <translation>Angezeigte Zeilen nach Excel exportieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export shown rows to PDF</source>
+        <translation>Angezeigte Zeilen als PDF exportieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print preview...</source>
+        <translation>Druckvorschau...</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_recent.cpp" line="+65"/>
+        <source>No recent audits</source>
+        <translation>Keine zuletzt verwendeten Protokolle</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_shortcuts.cpp" line="+59"/>
+        <source>Start a new, empty audit (%1)</source>
+        <extracomment>Tooltip of the New button; %1 is its key, e.g. Ctrl+N.</extracomment>
+        <translation>Neues, leeres Protokoll beginnen (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save the audit to a file (%1)</source>
+        <extracomment>Tooltip of the Save button; %1 is its key, e.g. Ctrl+S.</extracomment>
+        <translation>Protokoll in einer Datei speichern (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open an audit file (%1); the arrow lists the recent ones</source>
+        <extracomment>Tooltip of the Open button; %1 is its key, e.g. Ctrl+O.</extracomment>
+        <translation>Protokolldatei öffnen (%1); der Pfeil zeigt die zuletzt verwendeten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export to Excel (%1) or to PDF (%2), or print (%3)</source>
+        <extracomment>Tooltip of the Export button; %1, %2 and %3 are keys, e.g. Ctrl+E.</extracomment>
+        <translation>Nach Excel (%1) oder als PDF (%2) exportieren oder drucken (%3)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Look for interfaces again (%1)</source>
+        <extracomment>Tooltip of the button beside the interface list; %1 is its key, e.g. F5.</extracomment>
+        <translation>Erneut nach Schnittstellen suchen (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/audittotals.cpp" line="+26"/>
+        <source>%1, serial number %2</source>
+        <extracomment>The device an audit came from: %1 is the lock&apos;s name, %2 its serial number.</extracomment>
+        <translation>%1, Seriennummer %2</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Events: %1</source>
+        <translation>Ereignisse: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>From %1 to %2</source>
+        <translation>Vom %1 bis %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Device: %1</source>
+        <translation>Gerät: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New events: %1</source>
+        <translation>Neue Ereignisse: %1</translation>
     </message>
 </context>
 <context>
@@ -1747,7 +1828,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../src/app/securitycodesdialog.cpp" line="+61"/>
+        <location filename="../../src/app/securitycodesdialog.cpp" line="+64"/>
         <source>The credential store cannot be reached: %1</source>
         <translation>Der Schlüsselbund ist nicht erreichbar: %1</translation>
     </message>
@@ -1772,7 +1853,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Datei %1 ist nur für Ihr Benutzerkonto lesbar; wer sich als Sie anmelden kann oder Administratorrechte hat, kann die Codes darin lesen.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Enter the access code as 8 and each identification code as 6 hexadecimal digits.</source>
         <translation>Geben Sie den Zugangscode mit 8 und jeden Identifikationscode mit 6 Hexadezimalziffern ein.</translation>
     </message>
@@ -2245,7 +2326,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>TextPrinter</name>
     <message>
-        <location filename="../../src/view/textprinter.cpp" line="+445"/>
+        <location filename="../../src/view/textprinter.cpp" line="+450"/>
         <source>Print Document</source>
         <translation>Dokument drucken</translation>
     </message>

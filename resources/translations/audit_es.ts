@@ -826,7 +826,7 @@ de auditoría</translation>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+151"/>
         <source>Events</source>
         <translation>Eventos</translation>
     </message>
@@ -936,7 +936,7 @@ de auditoría</translation>
         <translation>Bloqueo horario 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+94"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+99"/>
         <source>Export to Pdf</source>
         <translation>Exportar a Pdf</translation>
     </message>
@@ -1016,21 +1016,21 @@ de auditoría</translation>
         <translation>La interfaz sigue ocupada con el registro de usuarios; inténtelo de nuevo</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+47"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+60"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+102"/>
         <source>Unable to find any USB interface</source>
         <translation>No se encuentra ninguna interfaz USB</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_events.cpp" line="+36"/>
-        <location filename="../../src/view/eventreport.cpp" line="+26"/>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+37"/>
+        <location filename="../../src/view/eventreport.cpp" line="+34"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
         <translation>#</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/view/eventreport.cpp" line="+0"/>
+        <location filename="../../src/view/eventreport.cpp" line="+1"/>
         <location filename="../../src/view/eventworkbook.cpp" line="+21"/>
         <source>Device</source>
         <translation>Dispositivo</translation>
@@ -1046,7 +1046,7 @@ de auditoría</translation>
         <location line="+1"/>
         <location line="+4"/>
         <location filename="../../src/audit/infopage.cpp" line="+54"/>
-        <location filename="../../src/view/eventreport.cpp" line="+0"/>
+        <location filename="../../src/view/eventreport.cpp" line="+1"/>
         <location filename="../../src/view/eventworkbook.cpp" line="+1"/>
         <source>User</source>
         <translation>Usuario</translation>
@@ -1093,7 +1093,7 @@ de auditoría</translation>
         <translation>Día</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+181"/>
         <source>Set</source>
         <translation>Filtrar</translation>
     </message>
@@ -1103,8 +1103,8 @@ de auditoría</translation>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+46"/>
+        <location filename="../../src/app/mainwindow_export.cpp" line="+100"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+47"/>
         <location filename="../../src/app/mainwindow_summary.cpp" line="+111"/>
         <location filename="../../src/cli/command_export.cpp" line="+35"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
@@ -1117,7 +1117,7 @@ de auditoría</translation>
         <translation>Una búsqueda en el histórico no se puede guardar como archivo de auditoría: expórtela.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>La auditoría no se ha guardado. ¿Desea guardarla ahora?</translation>
     </message>
@@ -1623,12 +1623,12 @@ Do you want to replace it?</source>
         <translation>Archivos Pdf (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../src/view/eventreport.cpp" line="+54"/>
+        <location filename="../../src/view/eventreport.cpp" line="+105"/>
         <source>Audit</source>
         <translation>Auditoría</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-59"/>
         <source>Page %1 of %2</source>
         <extracomment>Footer of an exported page: %1 is the page number, %2 the number of pages.</extracomment>
         <translation>Página %1 de %2</translation>
@@ -1648,6 +1648,87 @@ Do you want to replace it?</source>
         <location line="+32"/>
         <source>Shown: %1. Reset shows every event.</source>
         <translation>Se muestran: %1. Borrar muestra todos los eventos.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_print.cpp" line="+16"/>
+        <source>Export shown rows to Excel</source>
+        <translation>Exportar las filas visibles a Excel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export shown rows to PDF</source>
+        <translation>Exportar las filas visibles a PDF</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print preview...</source>
+        <translation>Vista previa de impresión...</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_recent.cpp" line="+65"/>
+        <source>No recent audits</source>
+        <translation>No hay auditorías recientes</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_shortcuts.cpp" line="+59"/>
+        <source>Start a new, empty audit (%1)</source>
+        <extracomment>Tooltip of the New button; %1 is its key, e.g. Ctrl+N.</extracomment>
+        <translation>Iniciar una auditoría nueva y vacía (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save the audit to a file (%1)</source>
+        <extracomment>Tooltip of the Save button; %1 is its key, e.g. Ctrl+S.</extracomment>
+        <translation>Guardar la auditoría en un archivo (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open an audit file (%1); the arrow lists the recent ones</source>
+        <extracomment>Tooltip of the Open button; %1 is its key, e.g. Ctrl+O.</extracomment>
+        <translation>Abrir un archivo de auditoría (%1); la flecha muestra los recientes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export to Excel (%1) or to PDF (%2), or print (%3)</source>
+        <extracomment>Tooltip of the Export button; %1, %2 and %3 are keys, e.g. Ctrl+E.</extracomment>
+        <translation>Exportar a Excel (%1) o a PDF (%2), o imprimir (%3)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Look for interfaces again (%1)</source>
+        <extracomment>Tooltip of the button beside the interface list; %1 is its key, e.g. F5.</extracomment>
+        <translation>Buscar de nuevo las interfaces (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/audittotals.cpp" line="+26"/>
+        <source>%1, serial number %2</source>
+        <extracomment>The device an audit came from: %1 is the lock&apos;s name, %2 its serial number.</extracomment>
+        <translation>%1, número de serie %2</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Events: %1</source>
+        <translation>Eventos: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>From %1 to %2</source>
+        <translation>Del %1 al %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Device: %1</source>
+        <translation>Dispositivo: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New events: %1</source>
+        <translation>Eventos nuevos: %1</translation>
     </message>
 </context>
 <context>
@@ -1747,7 +1828,7 @@ Do you want to replace it?</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../src/app/securitycodesdialog.cpp" line="+61"/>
+        <location filename="../../src/app/securitycodesdialog.cpp" line="+64"/>
         <source>The credential store cannot be reached: %1</source>
         <translation>No se puede acceder al almacén de credenciales: %1</translation>
     </message>
@@ -1772,7 +1853,7 @@ Do you want to replace it?</source>
         <translation>Solo su cuenta de usuario puede leer el archivo %1; cualquier persona que pueda iniciar sesión como usted, o un administrador, puede leer los códigos que contiene.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Enter the access code as 8 and each identification code as 6 hexadecimal digits.</source>
         <translation>Introduzca el código de acceso con 8 dígitos hexadecimales y cada código de identificación con 6.</translation>
     </message>
@@ -2245,7 +2326,7 @@ Do you want to replace it?</source>
 <context>
     <name>TextPrinter</name>
     <message>
-        <location filename="../../src/view/textprinter.cpp" line="+445"/>
+        <location filename="../../src/view/textprinter.cpp" line="+450"/>
         <source>Print Document</source>
         <translation>Imprimir documento</translation>
     </message>

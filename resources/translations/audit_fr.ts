@@ -826,7 +826,7 @@ Dallas d&apos;audit</translation>
         <translation>À propos</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+151"/>
         <source>Events</source>
         <translation>Événements</translation>
     </message>
@@ -936,7 +936,7 @@ Dallas d&apos;audit</translation>
         <translation>Blocage horaire 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+94"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+99"/>
         <source>Export to Pdf</source>
         <translation>Exporter en Pdf</translation>
     </message>
@@ -1016,21 +1016,21 @@ Dallas d&apos;audit</translation>
         <translation>L&apos;interface est encore occupée par le journal des utilisateurs&#xa0;; réessayez</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+47"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+60"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+102"/>
         <source>Unable to find any USB interface</source>
         <translation>Impossible de trouver une interface USB</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_events.cpp" line="+36"/>
-        <location filename="../../src/view/eventreport.cpp" line="+26"/>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+37"/>
+        <location filename="../../src/view/eventreport.cpp" line="+34"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
         <translation>#</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/view/eventreport.cpp" line="+0"/>
+        <location filename="../../src/view/eventreport.cpp" line="+1"/>
         <location filename="../../src/view/eventworkbook.cpp" line="+21"/>
         <source>Device</source>
         <translation>Appareil</translation>
@@ -1046,7 +1046,7 @@ Dallas d&apos;audit</translation>
         <location line="+1"/>
         <location line="+4"/>
         <location filename="../../src/audit/infopage.cpp" line="+54"/>
-        <location filename="../../src/view/eventreport.cpp" line="+0"/>
+        <location filename="../../src/view/eventreport.cpp" line="+1"/>
         <location filename="../../src/view/eventworkbook.cpp" line="+1"/>
         <source>User</source>
         <translation>Utilisateur</translation>
@@ -1093,7 +1093,7 @@ Dallas d&apos;audit</translation>
         <translation>Jour</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+181"/>
         <source>Set</source>
         <translation>Filtrer</translation>
     </message>
@@ -1103,8 +1103,8 @@ Dallas d&apos;audit</translation>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+46"/>
+        <location filename="../../src/app/mainwindow_export.cpp" line="+100"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+47"/>
         <location filename="../../src/app/mainwindow_summary.cpp" line="+111"/>
         <location filename="../../src/cli/command_export.cpp" line="+35"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
@@ -1117,7 +1117,7 @@ Dallas d&apos;audit</translation>
         <translation>Une recherche dans les archives ne peut pas être enregistrée comme fichier d&apos;audit&#xa0;: exportez-la.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>L&apos;audit n&apos;a pas été enregistré. Voulez-vous l&apos;enregistrer maintenant&#xa0;?</translation>
     </message>
@@ -1623,12 +1623,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Fichiers Pdf (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../src/view/eventreport.cpp" line="+54"/>
+        <location filename="../../src/view/eventreport.cpp" line="+105"/>
         <source>Audit</source>
         <translation>Audit</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-59"/>
         <source>Page %1 of %2</source>
         <extracomment>Footer of an exported page: %1 is the page number, %2 the number of pages.</extracomment>
         <translation>Page %1 sur %2</translation>
@@ -1648,6 +1648,87 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <location line="+32"/>
         <source>Shown: %1. Reset shows every event.</source>
         <translation>Affichés&#xa0;: %1. Effacer affiche tous les événements.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_print.cpp" line="+16"/>
+        <source>Export shown rows to Excel</source>
+        <translation>Exporter les lignes affichées vers Excel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export shown rows to PDF</source>
+        <translation>Exporter les lignes affichées en PDF</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print preview...</source>
+        <translation>Aperçu avant impression...</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_recent.cpp" line="+65"/>
+        <source>No recent audits</source>
+        <translation>Aucun audit récent</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_shortcuts.cpp" line="+59"/>
+        <source>Start a new, empty audit (%1)</source>
+        <extracomment>Tooltip of the New button; %1 is its key, e.g. Ctrl+N.</extracomment>
+        <translation>Commencer un nouvel audit vide (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save the audit to a file (%1)</source>
+        <extracomment>Tooltip of the Save button; %1 is its key, e.g. Ctrl+S.</extracomment>
+        <translation>Enregistrer l&apos;audit dans un fichier (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open an audit file (%1); the arrow lists the recent ones</source>
+        <extracomment>Tooltip of the Open button; %1 is its key, e.g. Ctrl+O.</extracomment>
+        <translation>Ouvrir un fichier d&apos;audit (%1)&#xa0;; la flèche affiche les fichiers récents</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export to Excel (%1) or to PDF (%2), or print (%3)</source>
+        <extracomment>Tooltip of the Export button; %1, %2 and %3 are keys, e.g. Ctrl+E.</extracomment>
+        <translation>Exporter vers Excel (%1) ou en PDF (%2), ou imprimer (%3)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Look for interfaces again (%1)</source>
+        <extracomment>Tooltip of the button beside the interface list; %1 is its key, e.g. F5.</extracomment>
+        <translation>Rechercher à nouveau les interfaces (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/audittotals.cpp" line="+26"/>
+        <source>%1, serial number %2</source>
+        <extracomment>The device an audit came from: %1 is the lock&apos;s name, %2 its serial number.</extracomment>
+        <translation>%1, numéro de série %2</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Events: %1</source>
+        <translation>Événements&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>From %1 to %2</source>
+        <translation>Du %1 au %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Device: %1</source>
+        <translation>Appareil&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New events: %1</source>
+        <translation>Nouveaux événements&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1747,7 +1828,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../src/app/securitycodesdialog.cpp" line="+61"/>
+        <location filename="../../src/app/securitycodesdialog.cpp" line="+64"/>
         <source>The credential store cannot be reached: %1</source>
         <translation>Le trousseau d&apos;identifiants est inaccessible&#xa0;: %1</translation>
     </message>
@@ -1772,7 +1853,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Le fichier %1 n&apos;est lisible que par votre compte utilisateur&#xa0;; toute personne pouvant se connecter sous votre compte, ou un administrateur, peut y lire les codes.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Enter the access code as 8 and each identification code as 6 hexadecimal digits.</source>
         <translation>Saisissez le code d&apos;accès sur 8 chiffres hexadécimaux et chaque code d&apos;identification sur 6.</translation>
     </message>
@@ -2245,7 +2326,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>TextPrinter</name>
     <message>
-        <location filename="../../src/view/textprinter.cpp" line="+445"/>
+        <location filename="../../src/view/textprinter.cpp" line="+450"/>
         <source>Print Document</source>
         <translation>Imprimer le document</translation>
     </message>

@@ -826,7 +826,7 @@ Dallas di audit</translation>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+151"/>
         <source>Events</source>
         <translation>Eventi</translation>
     </message>
@@ -936,7 +936,7 @@ Dallas di audit</translation>
         <translation>Blocco orario 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+94"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+99"/>
         <source>Export to Pdf</source>
         <translation>Esporta in Pdf</translation>
     </message>
@@ -1016,21 +1016,21 @@ Dallas di audit</translation>
         <translation>L&apos;interfaccia è ancora occupata con il registro utenti; riprovare</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+47"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+60"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+102"/>
         <source>Unable to find any USB interface</source>
         <translation>Impossibile trovare un&apos;interfaccia USB</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_events.cpp" line="+36"/>
-        <location filename="../../src/view/eventreport.cpp" line="+26"/>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+37"/>
+        <location filename="../../src/view/eventreport.cpp" line="+34"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
         <translation>#</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/view/eventreport.cpp" line="+0"/>
+        <location filename="../../src/view/eventreport.cpp" line="+1"/>
         <location filename="../../src/view/eventworkbook.cpp" line="+21"/>
         <source>Device</source>
         <translation>Dispositivo</translation>
@@ -1046,7 +1046,7 @@ Dallas di audit</translation>
         <location line="+1"/>
         <location line="+4"/>
         <location filename="../../src/audit/infopage.cpp" line="+54"/>
-        <location filename="../../src/view/eventreport.cpp" line="+0"/>
+        <location filename="../../src/view/eventreport.cpp" line="+1"/>
         <location filename="../../src/view/eventworkbook.cpp" line="+1"/>
         <source>User</source>
         <translation>Utente</translation>
@@ -1093,7 +1093,7 @@ Dallas di audit</translation>
         <translation>Giorno</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+181"/>
         <source>Set</source>
         <translation>Filtra</translation>
     </message>
@@ -1103,8 +1103,8 @@ Dallas di audit</translation>
         <translation>Azzera</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+46"/>
+        <location filename="../../src/app/mainwindow_export.cpp" line="+100"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+47"/>
         <location filename="../../src/app/mainwindow_summary.cpp" line="+111"/>
         <location filename="../../src/cli/command_export.cpp" line="+35"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
@@ -1117,7 +1117,7 @@ Dallas di audit</translation>
         <translation>Una ricerca nell&apos;archivio non può essere salvata come file di audit: esportarla.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>L&apos;audit non è stato salvato. Salvarlo ora?</translation>
     </message>
@@ -1623,12 +1623,12 @@ Sostituirlo?</translation>
         <translation>File Pdf (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../src/view/eventreport.cpp" line="+54"/>
+        <location filename="../../src/view/eventreport.cpp" line="+105"/>
         <source>Audit</source>
         <translation>Audit</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-59"/>
         <source>Page %1 of %2</source>
         <extracomment>Footer of an exported page: %1 is the page number, %2 the number of pages.</extracomment>
         <translation>Pagina %1 di %2</translation>
@@ -1648,6 +1648,87 @@ Sostituirlo?</translation>
         <location line="+32"/>
         <source>Shown: %1. Reset shows every event.</source>
         <translation>Mostrati: %1. Azzera mostra tutti gli eventi.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_print.cpp" line="+16"/>
+        <source>Export shown rows to Excel</source>
+        <translation>Esporta le righe visibili in Excel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export shown rows to PDF</source>
+        <translation>Esporta le righe visibili in PDF</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print...</source>
+        <translation>Stampa...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print preview...</source>
+        <translation>Anteprima di stampa...</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_recent.cpp" line="+65"/>
+        <source>No recent audits</source>
+        <translation>Nessun audit recente</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_shortcuts.cpp" line="+59"/>
+        <source>Start a new, empty audit (%1)</source>
+        <extracomment>Tooltip of the New button; %1 is its key, e.g. Ctrl+N.</extracomment>
+        <translation>Inizia un nuovo audit vuoto (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save the audit to a file (%1)</source>
+        <extracomment>Tooltip of the Save button; %1 is its key, e.g. Ctrl+S.</extracomment>
+        <translation>Salva l&apos;audit in un file (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open an audit file (%1); the arrow lists the recent ones</source>
+        <extracomment>Tooltip of the Open button; %1 is its key, e.g. Ctrl+O.</extracomment>
+        <translation>Apri un file di audit (%1); la freccia elenca quelli recenti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export to Excel (%1) or to PDF (%2), or print (%3)</source>
+        <extracomment>Tooltip of the Export button; %1, %2 and %3 are keys, e.g. Ctrl+E.</extracomment>
+        <translation>Esporta in Excel (%1) o in PDF (%2), oppure stampa (%3)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Look for interfaces again (%1)</source>
+        <extracomment>Tooltip of the button beside the interface list; %1 is its key, e.g. F5.</extracomment>
+        <translation>Cerca di nuovo le interfacce (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/audittotals.cpp" line="+26"/>
+        <source>%1, serial number %2</source>
+        <extracomment>The device an audit came from: %1 is the lock&apos;s name, %2 its serial number.</extracomment>
+        <translation>%1, numero di serie %2</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Events: %1</source>
+        <translation>Eventi: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>From %1 to %2</source>
+        <translation>Dal %1 al %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Device: %1</source>
+        <translation>Dispositivo: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New events: %1</source>
+        <translation>Nuovi eventi: %1</translation>
     </message>
 </context>
 <context>
@@ -1747,7 +1828,7 @@ Sostituirlo?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../src/app/securitycodesdialog.cpp" line="+61"/>
+        <location filename="../../src/app/securitycodesdialog.cpp" line="+64"/>
         <source>The credential store cannot be reached: %1</source>
         <translation>L&apos;archivio delle credenziali non è raggiungibile: %1</translation>
     </message>
@@ -1772,7 +1853,7 @@ Sostituirlo?</translation>
         <translation>Il file %1 è leggibile solo dal proprio account utente; chiunque possa accedere con questo account, o un amministratore, può leggerne i codici.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Enter the access code as 8 and each identification code as 6 hexadecimal digits.</source>
         <translation>Inserire il codice di accesso con 8 cifre esadecimali e ogni codice di identificazione con 6.</translation>
     </message>
@@ -2245,7 +2326,7 @@ Sostituirlo?</translation>
 <context>
     <name>TextPrinter</name>
     <message>
-        <location filename="../../src/view/textprinter.cpp" line="+445"/>
+        <location filename="../../src/view/textprinter.cpp" line="+450"/>
         <source>Print Document</source>
         <translation>Stampa documento</translation>
     </message>

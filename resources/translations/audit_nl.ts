@@ -826,7 +826,7 @@ lezen</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+151"/>
         <source>Events</source>
         <translation>Gebeurtenissen</translation>
     </message>
@@ -936,7 +936,7 @@ lezen</translation>
         <translation>Tijdslot 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow.cpp" line="+94"/>
+        <location filename="../../src/app/mainwindow.cpp" line="+99"/>
         <source>Export to Pdf</source>
         <translation>Exporteren naar Pdf</translation>
     </message>
@@ -1016,21 +1016,21 @@ lezen</translation>
         <translation>De interface is nog bezig met het gebruikerslogboek; probeer het opnieuw</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_devices.cpp" line="+47"/>
+        <location filename="../../src/app/mainwindow_devices.cpp" line="+60"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+102"/>
         <source>Unable to find any USB interface</source>
         <translation>Geen USB-interface gevonden</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_events.cpp" line="+36"/>
-        <location filename="../../src/view/eventreport.cpp" line="+26"/>
+        <location filename="../../src/app/mainwindow_events.cpp" line="+37"/>
+        <location filename="../../src/view/eventreport.cpp" line="+34"/>
         <source>#</source>
         <extracomment>The row number; kept as &quot;#&quot; in every language.</extracomment>
         <translation>#</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/view/eventreport.cpp" line="+0"/>
+        <location filename="../../src/view/eventreport.cpp" line="+1"/>
         <location filename="../../src/view/eventworkbook.cpp" line="+21"/>
         <source>Device</source>
         <translation>Apparaat</translation>
@@ -1046,7 +1046,7 @@ lezen</translation>
         <location line="+1"/>
         <location line="+4"/>
         <location filename="../../src/audit/infopage.cpp" line="+54"/>
-        <location filename="../../src/view/eventreport.cpp" line="+0"/>
+        <location filename="../../src/view/eventreport.cpp" line="+1"/>
         <location filename="../../src/view/eventworkbook.cpp" line="+1"/>
         <source>User</source>
         <translation>Gebruiker</translation>
@@ -1093,7 +1093,7 @@ lezen</translation>
         <translation>Dag</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+181"/>
         <source>Set</source>
         <translation>Filter</translation>
     </message>
@@ -1103,8 +1103,8 @@ lezen</translation>
         <translation>Legen</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_export.cpp" line="+73"/>
-        <location filename="../../src/app/mainwindow_file.cpp" line="+46"/>
+        <location filename="../../src/app/mainwindow_export.cpp" line="+100"/>
+        <location filename="../../src/app/mainwindow_file.cpp" line="+47"/>
         <location filename="../../src/app/mainwindow_summary.cpp" line="+111"/>
         <location filename="../../src/cli/command_export.cpp" line="+35"/>
         <location filename="../../src/cli/devicecommand.cpp" line="+21"/>
@@ -1117,7 +1117,7 @@ lezen</translation>
         <translation>Een zoekopdracht in het archief kan niet als auditbestand worden opgeslagen: exporteer deze.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>The audit has not been saved. Save it now?</source>
         <translation>De audit is niet opgeslagen. Wilt u deze nu opslaan?</translation>
     </message>
@@ -1623,12 +1623,12 @@ Wilt u het vervangen?</translation>
         <translation>Pdf-bestanden (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../src/view/eventreport.cpp" line="+54"/>
+        <location filename="../../src/view/eventreport.cpp" line="+105"/>
         <source>Audit</source>
         <translation>Audit</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-59"/>
         <source>Page %1 of %2</source>
         <extracomment>Footer of an exported page: %1 is the page number, %2 the number of pages.</extracomment>
         <translation>Pagina %1 van %2</translation>
@@ -1648,6 +1648,87 @@ Wilt u het vervangen?</translation>
         <location line="+32"/>
         <source>Shown: %1. Reset shows every event.</source>
         <translation>Getoond: %1. Legen toont alle gebeurtenissen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_print.cpp" line="+16"/>
+        <source>Export shown rows to Excel</source>
+        <translation>Getoonde rijen exporteren naar Excel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export shown rows to PDF</source>
+        <translation>Getoonde rijen exporteren naar PDF</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print...</source>
+        <translation>Afdrukken...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print preview...</source>
+        <translation>Afdrukvoorbeeld...</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_recent.cpp" line="+65"/>
+        <source>No recent audits</source>
+        <translation>Geen recente audits</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_shortcuts.cpp" line="+59"/>
+        <source>Start a new, empty audit (%1)</source>
+        <extracomment>Tooltip of the New button; %1 is its key, e.g. Ctrl+N.</extracomment>
+        <translation>Een nieuwe, lege audit beginnen (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save the audit to a file (%1)</source>
+        <extracomment>Tooltip of the Save button; %1 is its key, e.g. Ctrl+S.</extracomment>
+        <translation>De audit in een bestand opslaan (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open an audit file (%1); the arrow lists the recent ones</source>
+        <extracomment>Tooltip of the Open button; %1 is its key, e.g. Ctrl+O.</extracomment>
+        <translation>Een auditbestand openen (%1); de pijl toont de recente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export to Excel (%1) or to PDF (%2), or print (%3)</source>
+        <extracomment>Tooltip of the Export button; %1, %2 and %3 are keys, e.g. Ctrl+E.</extracomment>
+        <translation>Exporteren naar Excel (%1) of naar PDF (%2), of afdrukken (%3)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Look for interfaces again (%1)</source>
+        <extracomment>Tooltip of the button beside the interface list; %1 is its key, e.g. F5.</extracomment>
+        <translation>Opnieuw naar interfaces zoeken (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/audit/audittotals.cpp" line="+26"/>
+        <source>%1, serial number %2</source>
+        <extracomment>The device an audit came from: %1 is the lock&apos;s name, %2 its serial number.</extracomment>
+        <translation>%1, serienummer %2</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Events: %1</source>
+        <translation>Gebeurtenissen: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>From %1 to %2</source>
+        <translation>Van %1 tot %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Device: %1</source>
+        <translation>Apparaat: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New events: %1</source>
+        <translation>Nieuwe gebeurtenissen: %1</translation>
     </message>
 </context>
 <context>
@@ -1747,7 +1828,7 @@ Wilt u het vervangen?</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../../src/app/securitycodesdialog.cpp" line="+61"/>
+        <location filename="../../src/app/securitycodesdialog.cpp" line="+64"/>
         <source>The credential store cannot be reached: %1</source>
         <translation>De wachtwoordopslag is niet bereikbaar: %1</translation>
     </message>
@@ -1772,7 +1853,7 @@ Wilt u het vervangen?</translation>
         <translation>Het bestand %1 mag alleen door uw gebruikersaccount worden gelezen; iedereen die zich als u kan aanmelden, of een beheerder, kan de codes erin lezen.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Enter the access code as 8 and each identification code as 6 hexadecimal digits.</source>
         <translation>Voer de toegangscode in als 8 en elke identificatiecode als 6 hexadecimale cijfers.</translation>
     </message>
@@ -2245,7 +2326,7 @@ Wilt u het vervangen?</translation>
 <context>
     <name>TextPrinter</name>
     <message>
-        <location filename="../../src/view/textprinter.cpp" line="+445"/>
+        <location filename="../../src/view/textprinter.cpp" line="+450"/>
         <source>Print Document</source>
         <translation>Document afdrukken</translation>
     </message>

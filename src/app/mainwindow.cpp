@@ -21,6 +21,10 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
+    setUpShortcuts();
+    setUpRecentAudits();
+    setUpEventTotals();
+    setUpTimeLockPage();
     numberColumnFiller = new QWidget(ui->widget);
     dateFilter = new QCheckList(ui->widget);
     userFilter = new QCheckList(ui->widget);
@@ -84,6 +88,7 @@ void MainWindow::buildMenus()
 {
     // A language entry rebuilds the menus from inside its own triggered signal, so the old menus
     // may only go once control is back in the event loop.
+    releaseMenuShortcuts();
     for (QMenu *menu : {exportMenu, keyMenu, downloadMenu, languageMenu}) {
         if (menu)
             menu->deleteLater();
@@ -140,6 +145,9 @@ void MainWindow::buildMenus()
     dutchAction = addLanguage(":/Resources/Netherlands.png", tr("Dutch"), &MainWindow::onLangNl);
     spanishAction = addLanguage(":/Resources/Spain.png", tr("Spanish"), &MainWindow::onLangEs);
     ui->btnLanguage->setMenu(languageMenu);
+
+    addExportEntries();
+    addShortcutTexts();
 }
 
 void MainWindow::on_buttonNew_clicked()
@@ -155,6 +163,9 @@ void MainWindow::clearAudit()
     for (QTableWidget *table : {ui->tableWidget, ui->tableWidget_2, ui->tableWidgetT1, ui->tableWidgetT2,
                                 ui->tableWidgetT3, ui->tableWidgetCl, ui->tableWidgetOp, ui->tableWidgetDst})
         table->setRowCount(0);
+    // The next audit starts at its first row, not where this one was scrolled to.
+    ui->tableWidget->verticalScrollBar()->setValue(0);
+    ui->tableWidget->horizontalScrollBar()->setValue(0);
 
     ui->tabWidget->setCurrentIndex(0);
 
@@ -168,6 +179,9 @@ void MainWindow::clearAudit()
     fillSummaryPage();
     if (archiveController)
         archiveController->auditCleared();
+    auditFilePath.clear();
+    newEventCount.reset();
+    showEventTotals();
 }
 
 std::unique_ptr<AuditDocument> MainWindow::freshDocument() const

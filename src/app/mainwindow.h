@@ -21,7 +21,10 @@
 class QAction;
 class QCloseEvent;
 class QDialog;
+class QDragEnterEvent;
+class QDropEvent;
 class QHBoxLayout;
+class QLabel;
 class QMenu;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -312,7 +315,8 @@ private:
     // Asks where to export the event table and writes every row of it there with `write`, under
     // the wait cursor; a failed write is reported (mainwindow_export.cpp).
     void exportEvents(AuditFileDialog::Purpose purpose,
-                      const std::function<bool(const QString &, const QVector<audit::EventRowTexts> &)> &write);
+                      const std::function<bool(const QString &, const QVector<audit::EventRowTexts> &)> &write,
+                      bool onlyShownRows = false);
 
     // The summary page (mainwindow_summary.cpp).
 public:
@@ -353,4 +357,68 @@ private:
     bool showReadAudit(const AuditFile::ReadResult &file, std::unique_ptr<AuditDocument> fresh,
                        const QString &title);
     std::unique_ptr<ArchiveController> archiveController;
+
+    // Keys (mainwindow_shortcuts.cpp): Ctrl+O, Ctrl+S, Ctrl+N, F5 on their buttons, Ctrl+P,
+    // Ctrl+E and Ctrl+Shift+E on their export entries, Ctrl+Q for the window; each named in its
+    // tooltip in the keyboard's own words of the language.
+    void setUpShortcuts();
+    // The keys of the export menu's entries and the tooltips that name the keys, in the language
+    // of the menus; run by buildMenus, which first takes the keys of the old entries away.
+    void addShortcutTexts();
+    void releaseMenuShortcuts();
+    QAction *quitAction = nullptr;
+
+    // Files at hand (mainwindow_recent.cpp): the Open button's list of the audits last opened or
+    // saved, audits dropped onto the window, and the names and folders the file dialogs offer.
+public:
+    // The file of the audit shown: opened or last saved; empty for an audit not saved yet.
+    QString shownAuditFile() const { return auditFilePath; }
+    // The entries of the Open button's list: the recent audits that still exist, newest first.
+    QStringList recentAuditEntries() const;
+    // Opens a recent audit as Open does (the unsaved question first).
+    void openRecentAudit(const QString &fileName);
+    // The path Save or an export offers: the shown file's name, or one made of the device and the
+    // download date, with `suffix`, in the folder last used for that kind of file.
+    QString suggestedPath(const QString &suffix) const;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void setUpRecentAudits();
+    void rebuildRecentMenu();
+    // Notes an audit file opened or saved: the file shown, the recent list, the audit folder.
+    void rememberAuditFile(const QString &fileName);
+    QString auditFilePath;
+    QMenu *recentMenu = nullptr;
+
+    // Printing (mainwindow_print.cpp) and the exports of the rows shown (mainwindow_export.cpp).
+public:
+    void onPrint();
+    void onPrintPreview();
+    void onExportShownPdf();
+    void onExportShownXlsx();
+
+private:
+    // The body of the event report: every row of the event table, or only the shown ones.
+    QVector<audit::EventRowTexts> reportRows(bool onlyShownRows) const;
+    void addExportEntries();
+    QAction *exportShownPdfAction = nullptr;
+    QAction *exportShownXlsxAction = nullptr;
+    QAction *printAction = nullptr;
+    QAction *printPreviewAction = nullptr;
+
+    // The time-lock page scrolls as a whole; its tables are as large as their contents.
+    void setUpTimeLockPage();
+
+    // The line under the event table (mainwindow_totals.cpp).
+public:
+    void showEventTotals();
+
+private:
+    void setUpEventTotals();
+    QLabel *labelEventTotals = nullptr;
+    // How many events were new, after a download of only the new events; none otherwise.
+    std::optional<int> newEventCount;
 };

@@ -4,7 +4,11 @@
 #include "acquire/operationmessages.h"
 #include "link/linktransport.h"
 
+#include <QComboBox>
+#include <QLayout>
 #include <QTimer>
+
+#include <algorithm>
 
 void MainWindow::enumerateInterfaces()
 {
@@ -17,6 +21,15 @@ void MainWindow::fillInterfaceComboBox()
 {
     for (const DeviceLink &link : interfaceList)
         ui->comboBox->addItem(linkItemText(link));
+    // The list is as wide as the longest name (measured in the style and font the window is
+    // shown in), and the window grows when the top bar needs it. Neither shrinks again when a
+    // box with a long name goes: the window does not jump under the hand.
+    ensurePolished();
+    QComboBox *list = ui->comboBox;
+    list->setMinimumWidth(std::max(list->minimumWidth(), list->sizeHint().width()));
+    const int needed = ui->centralWidget->layout()->minimumSize().width();
+    if (needed > minimumWidth())
+        setMinimumWidth(needed);
 }
 
 void MainWindow::on_buttonRefresh_clicked()

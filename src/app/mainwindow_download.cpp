@@ -66,6 +66,11 @@ void MainWindow::downloadAudit(int family)
     decodeDeviceEvents(target);
     mergeEvents();
     refineEvents();
+    // After a download of only the new events, the line under the table says how many were new.
+    if (dialog.result().earlierUse == EarlierAuditUse::Joined)
+        newEventCount = dialog.result().newEvents;
+    else if (dialog.result().earlierUse == EarlierAuditUse::TooManyNew)
+        newEventCount = auditDocument.events.size();
     fillEventTable();
     setWindowModified(true);
     auditArrived(ArchiveSource::Download, family, target);

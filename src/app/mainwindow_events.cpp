@@ -14,6 +14,7 @@
 #include "view/eventfilter.h"
 #include "view/qchecklist.h"
 #include "view/rowvisibility.h"
+#include "view/widesttext.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -116,12 +117,25 @@ void MainWindow::fillEventTable()
         auditDocument.events[k].text = row.number;
         setEventRow(k, row.number, row.device, row.date, row.user, row.event);
     }
-    // Dates follow the display formats and user names the language: both columns show them whole.
-    widenColumnToContents(ui->tableWidget, DateColumn);
-    widenColumnToContents(ui->tableWidget, UserColumn);
+    // Row numbers grow with the audit, dates follow the display formats and the other texts the
+    // language: every column shows its texts whole. The texts are at hand; no cell is read back.
+    const QFontMetricsF metrics(ui->tableWidget->font());
+    WidestText widest[] = {WidestText(metrics), WidestText(metrics), WidestText(metrics), WidestText(metrics),
+                           WidestText(metrics)};
+    for (int k = 0; k < rows.size(); ++k) {
+        const audit::EventRowTexts &row = rows.at(k);
+        widest[NumberColumn].add(row.number, k);
+        widest[DeviceColumn].add(row.device, k);
+        widest[DateColumn].add(row.date, k);
+        widest[UserColumn].add(row.user, k);
+        widest[EventTextColumn].add(row.event, k);
+    }
+    for (int column = NumberColumn; column <= EventTextColumn; ++column)
+        widenColumnToWidest(ui->tableWidget, column, widest[column]);
     fillFilterLists();
     endEventSelection();
     fillSummaryPage();
+    showEventTotals();
 }
 
 void MainWindow::fillInfoPage()

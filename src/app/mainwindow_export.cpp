@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "recentfiles.h"
+
 #include "audit/eventtexts.h"
 #include "view/auditfiledialog.h"
 #include "view/eventreport.h"
@@ -20,18 +22,27 @@ QString cellText(const QTableWidget *table, int row, int column)
     return item ? item->text() : QString();
 }
 
-// The shown texts of every row of the event table, rows hidden by the filters included; the
-// table's own row count says how many there are.
-QVector<audit::EventRowTexts> shownRows(const QTableWidget *table)
+// The texts of the rows of the event table, all of them or only those the filters show.
+QVector<audit::EventRowTexts> tableRows(const QTableWidget *table, bool onlyShownRows)
 {
     QVector<audit::EventRowTexts> rows;
     rows.reserve(table->rowCount());
     for (int row = 0; row < table->rowCount(); ++row) {
+        if (onlyShownRows && table->isRowHidden(row))
+            continue;
         rows.append({cellText(table, row, NumberColumn), cellText(table, row, DeviceColumn),
                      cellText(table, row, DateColumn), cellText(table, row, UserColumn),
                      cellText(table, row, EventTextColumn)});
     }
     return rows;
+}
+
+// Writes the report of the rows given, with the download line of the window.
+std::function<bool(const QString &, const QVector<audit::EventRowTexts> &)> reportWriter(const QString &downloadLine)
+{
+    return [downloadLine](const QString &fileName, const QVector<audit::EventRowTexts> &rows) {
+        return EventReport::write(fileName, rows, downloadLine);
+    };
 }
 
 // The wait cursor for as long as an export runs.
@@ -48,9 +59,7 @@ public:
 
 void MainWindow::onExportPdf()
 {
-    exportEvents(AuditFileDialog::Purpose::ExportPdf, [this](const QString &fileName, const QVector<audit::EventRowTexts> &rows) {
-        return EventReport::write(fileName, rows, ui->labelDlDate->text());
-    });
+    exportEvents(AuditFileDialog::Purpose::ExportPdf, reportWriter(ui->labelDlDate->text()));
 }
 
 void MainWindow::onExportXlsx()
@@ -58,17 +67,38 @@ void MainWindow::onExportXlsx()
     exportEvents(AuditFileDialog::Purpose::ExportExcel, &EventWorkbook::write);
 }
 
-void MainWindow::exportEvents(AuditFileDialog::Purpose purpose,
-                              const std::function<bool(const QString &, const QVector<audit::EventRowTexts> &)> &write)
+void MainWindow::onExportShownPdf()
 {
-    const QString fileName = AuditFileDialog::exportFileName(this, purpose);
+    exportEvents(AuditFileDialog::Purpose::ExportPdf, reportWriter(ui->labelDlDate->text()), true);
+}
+
+void MainWindow::onExportShownXlsx()
+{
+    exportEvents(AuditFileDialog::Purpose::ExportExcel, &EventWorkbook::write, true);
+}
+
+QVector<audit::EventRowTexts> MainWindow::reportRows(bool onlyShownRows) const
+{
+    return tableRows(ui->tableWidget, onlyShownRows);
+}
+
+void MainWindow::exportEvents(AuditFileDialog::Purpose purpose,
+                              const std::function<bool(const QString &, const QVector<audit::EventRowTexts> &)> &write,
+                              bool onlyShownRows)
+{
+    const bool excel = purpose == AuditFileDialog::Purpose::ExportExcel;
+    const QString fileName = AuditFileDialog::exportFileName(
+        this, purpose, suggestedPath(excel ? QStringLiteral("xlsx") : QStringLiteral("pdf")));
     if (fileName.isEmpty())
         return;
     bool written = false;
     {
         WaitCursor wait;
-        written = write(fileName, shownRows(ui->tableWidget));
+        written = write(fileName, reportRows(onlyShownRows));
     }
-    if (!written)
+    if (!written) {
         QMessageBox::critical(this, appTitle, tr("Unable to save file"));
+        return;
+    }
+    RecentFiles::rememberFolder(excel ? RecentFiles::Kind::Excel : RecentFiles::Kind::Pdf, fileName);
 }

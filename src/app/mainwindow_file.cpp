@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "commandlinefile.h"
+#include "recentfiles.h"
 #include "unsavedauditquestion.h"
 
 #include "archivecontroller.h"
@@ -37,7 +38,7 @@ void MainWindow::on_buttonSave_clicked()
                                              "export it instead."));
         return;
     }
-    const QString fileName = AuditFileDialog::saveFileName(this);
+    const QString fileName = AuditFileDialog::saveFileName(this, suggestedPath(QStringLiteral("aud")));
     if (fileName.isEmpty())
         return;
 
@@ -47,13 +48,14 @@ void MainWindow::on_buttonSave_clicked()
         return;
     }
     setAuditTitle(QFileInfo(fileName).fileName());
+    rememberAuditFile(fileName);
 }
 
 void MainWindow::on_buttonOpen_clicked()
 {
     if (!confirmDiscardUnsaved())
         return;
-    const QString fileName = AuditFileDialog::openFileName(this);
+    const QString fileName = AuditFileDialog::openFileName(this, RecentFiles::lastFolder(RecentFiles::Kind::Audit));
     if (fileName.isEmpty())
         return;
     openAuditFile(fileName);
@@ -73,6 +75,7 @@ bool MainWindow::openAuditFile(const QString &fileName)
     const AuditFile::ReadResult file = AuditFile::readFile(fileName, *fresh);
     if (!showReadAudit(file, std::move(fresh), QFileInfo(fileName).fileName()))
         return false;
+    rememberAuditFile(fileName);
     auditArrived(ArchiveSource::File);
     return true;
 }

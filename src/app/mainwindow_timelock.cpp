@@ -11,6 +11,13 @@
 
 namespace {
 
+// The page scrolls as a whole: each table shows all its rows and columns, without scroll bars.
+void showWhole(QTableWidget *table)
+{
+    widenColumnsToContents(table);
+    fitTableToContents(table);
+}
+
 void appendRow(QTableWidget *table, const QStringList &texts)
 {
     if (table->columnCount() < texts.size())
@@ -28,10 +35,22 @@ void fillPeriodTable(QTableWidget *table, const QVector<audit::DatePeriodRow> &r
     table->setRowCount(0);
     for (const audit::DatePeriodRow &row : rows)
         appendRow(table, {row.start, row.end});
-    widenColumnsToContents(table);
+    showWhole(table);
 }
 
 } // namespace
+
+void MainWindow::setUpTimeLockPage()
+{
+    // Each caption stays on its table, and the tables of a row line up at the top however many
+    // rows each has.
+    const std::pair<QBoxLayout *, QLayout *> columns[] = {
+        {ui->horizontalLayout_12, ui->verticalLayout_7},  {ui->horizontalLayout_12, ui->verticalLayout_8},
+        {ui->horizontalLayout_12, ui->verticalLayout_9},  {ui->horizontalLayout_13, ui->verticalLayout_10},
+        {ui->horizontalLayout_13, ui->verticalLayout_11}, {ui->horizontalLayout_13, ui->verticalLayout_12}};
+    for (const auto &column : columns)
+        column.first->setAlignment(column.second, Qt::AlignTop);
+}
 
 void MainWindow::fillWeeklyTable(int timeLock)
 {
@@ -61,7 +80,7 @@ void MainWindow::fillWeeklyTable(int timeLock)
     for (const audit::WeeklyPeriodRow &row :
          audit::decodeWeeklyTimeLock(*block, storedDisplayOptions()))
         appendRow(table, {tr(audit::kDayNames[row.day]), row.opening, row.closing});
-    widenColumnsToContents(table);
+    showWhole(table);
 
     if (caption) {
         const bool used = table->rowCount() > 0;
@@ -145,6 +164,7 @@ void MainWindow::onTimeLock()
         configuration.storeIn(auditDocument);
     }
     showTimeLocks();
+    ui->tabWidget->setCurrentWidget(ui->tab_3);
     // Save writes the configuration with the audit, so it is a change to keep or to be asked about.
     setWindowModified(true);
 }

@@ -25,6 +25,8 @@ void prepareField(QLineEdit *field, int digits)
     field->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9A-Fa-f]{%1}").arg(digits)), field));
     maskSecretField(field);
+    // The labels are long in most languages: the fields still show the whole code.
+    fitMaskedFieldTo(field, digits);
 }
 
 } // namespace
@@ -56,16 +58,17 @@ void SecurityCodesDialog::showState()
     m_storeReachable = error.isEmpty();
     const bool inFile = CodesFile::exists(CodesFile::defaultPath());
 
-    QString state;
+    QStringList state;
+    // The store's own message need not end a sentence: what follows stands on a line of its own.
     if (!m_storeReachable)
-        state = tr("The credential store cannot be reached: %1").arg(error) + QLatin1Char(' ');
+        state << tr("The credential store cannot be reached: %1").arg(error);
     if (stored)
-        state += tr("Codes are stored. Enter all three to replace them.");
+        state << tr("Codes are stored. Enter all three to replace them.");
     else if (inFile)
-        state += tr("Codes are kept in the codes file. Enter all three to replace them.");
+        state << tr("Codes are kept in the codes file. Enter all three to replace them.");
     else
-        state += tr("No codes are stored.");
-    ui->labelState->setText(state);
+        state << tr("No codes are stored.");
+    ui->labelState->setText(state.join(QLatin1Char('\n')));
 
     ui->checkBoxCodesFile->setVisible(!m_storeReachable);
     ui->labelCodesFile->setVisible(!m_storeReachable);
@@ -80,7 +83,8 @@ void SecurityCodesDialog::showState()
     // style it is shown in).
     ensurePolished();
     layout()->activate();
-    resize(width(), qMax(height(), layout()->totalHeightForWidth(width())));
+    const int dialogWidth = qMax(width(), layout()->minimumSize().width());
+    resize(dialogWidth, qMax(height(), layout()->totalHeightForWidth(dialogWidth)));
 }
 
 void SecurityCodesDialog::on_checkBoxCodesFile_toggled(bool checked)

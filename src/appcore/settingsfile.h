@@ -26,6 +26,12 @@ constexpr char ArchiveDatabase[] = "ArchiveDatabase";
 constexpr char ArchiveTlsMode[] = "ArchiveTlsMode";
 constexpr char ArchiveAutoAdd[] = "ArchiveAutoAdd";
 constexpr char ArchiveTechnician[] = "ArchiveTechnician";
+// The audits last opened or saved, newest first (a list of paths).
+constexpr char RecentAudits[] = "RecentAudits";
+// The folder each kind of file was last opened from or written to.
+constexpr char AuditFolder[] = "AuditFolder";
+constexpr char ExcelFolder[] = "ExcelFolder";
+constexpr char PdfFolder[] = "PdfFolder";
 }
 
 // The path of Settings.ini, for reading: nothing is created.

@@ -8,9 +8,9 @@
 namespace AuditFileDialog {
 namespace {
 
-AuditFileDialog::Chooser &chooser()
+SuggestionChooser &chooser()
 {
-    static Chooser current;
+    static SuggestionChooser current;
     return current;
 }
 
@@ -43,29 +43,38 @@ QString exportFilter(Purpose purpose)
 
 } // namespace
 
-QString openFileName(QWidget *parent)
+QString openFileName(QWidget *parent, const QString &folder)
 {
     if (chooser())
-        return chooser()(parent, Purpose::Open);
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter());
+        return chooser()(parent, Purpose::Open, folder);
+    return QFileDialog::getOpenFileName(parent, QString(), folder, filter());
 }
 
-QString saveFileName(QWidget *parent)
+QString saveFileName(QWidget *parent, const QString &suggested)
 {
-    const QString name = chooser() ? chooser()(parent, Purpose::Save)
-                                   : QFileDialog::getSaveFileName(parent, QString(), QString(), filter());
+    const QString name = chooser() ? chooser()(parent, Purpose::Save, suggested)
+                                   : QFileDialog::getSaveFileName(parent, QString(), suggested, filter());
     const QString fileName = withAuditExtension(name);
     return mayWrite(parent, name, fileName) ? fileName : QString();
 }
 
-QString exportFileName(QWidget *parent, Purpose purpose)
+QString exportFileName(QWidget *parent, Purpose purpose, const QString &suggested)
 {
     if (chooser())
-        return chooser()(parent, purpose);
-    return QFileDialog::getSaveFileName(parent, QString(), QString(), exportFilter(purpose));
+        return chooser()(parent, purpose, suggested);
+    return QFileDialog::getSaveFileName(parent, QString(), suggested, exportFilter(purpose));
 }
 
 void setChooser(Chooser newChooser)
+{
+    if (!newChooser) {
+        chooser() = SuggestionChooser();
+        return;
+    }
+    chooser() = [newChooser](QWidget *parent, Purpose purpose, const QString &) { return newChooser(parent, purpose); };
+}
+
+void setSuggestionChooser(SuggestionChooser newChooser)
 {
     chooser() = std::move(newChooser);
 }

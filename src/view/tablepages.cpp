@@ -1,108 +1,32 @@
 #include "tablepages.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
-#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextFrame>
 #include <QTextLayout>
-#include <QTextTable>
 
 #include <algorithm>
 
 namespace {
 
-// Each cell of the sample row holds two lines, so that the pitch of a cell's lines can be read.
-const QString kSampleCell = QStringLiteral("<td>0<br>0</td>");
-
 // The font's plain advance and the layout's design-metrics width of a text differ by far less
 // than this share of a column; a text that much narrower than its column is one line for sure.
 constexpr qreal kSureFit = 0.95;
 
-QTextTable *firstTable(QTextDocument *document)
-{
-    for (QTextFrame *frame : document->rootFrame()->childFrames()) {
-        if (auto *table = qobject_cast<QTextTable *>(frame))
-            return table;
-    }
-    return nullptr;
-}
-
-QTextBlock cellBlock(QTextTable *table, int row, int column)
-{
-    return table->cellAt(row, column).firstCursorPosition().block();
-}
-
 } // namespace
 
-void prepareDocumentForPages(QTextDocument *document, QPaintDevice *device, const QSizeF &pageSize)
-{
-    document->setUseDesignMetrics(true);
-    document->documentLayout()->setPaintDevice(device);
-    document->setPageSize(pageSize);
-    QTextFrameFormat rootFormat = document->rootFrame()->frameFormat();
-    rootFormat.setMargin(0);
-    document->rootFrame()->setFrameFormat(rootFormat);
-}
-
 TablePages::TablePages(const TextTable &table, QPaintDevice *device, const QSizeF &pageSize)
-    : m_table(table), m_device(device), m_pageSize(pageSize), m_probe(std::make_unique<QTextDocument>())
+    : m_table(table), m_device(device), m_pageSize(pageSize), m_probe(table, device, pageSize)
 {
-    QString sampleRow = QStringLiteral("<tr>");
-    for (int column = 0; column < table.columnCount; ++column)
-        sampleRow += kSampleCell;
-    sampleRow += QStringLiteral("</tr>");
-    // Read first: reading rich text resets the root frame's margin.
-    m_probe->setHtml(table.tableTag + table.titleRow + sampleRow + QStringLiteral("</table>"));
-    prepareDocumentForPages(m_probe.get(), device, pageSize);
-
-    m_valid = readGeometry();
-    if (m_valid)
-        cutIntoPages();
+    if (!m_probe.isValid())
+        return;
+    for (const TableProbe::Column &column : m_probe.columns())
+        m_surelyOneLine.append(column.width * kSureFit);
+    cutIntoPages();
 }
 
 TablePages::~TablePages() = default;
-
-bool TablePages::readGeometry()
-{
-    QTextTable *table = firstTable(m_probe.get());
-    if (!table || table->rows() != 2 || table->columns() != m_table.columnCount || m_table.columnCount < 1)
-        return false;
-    QAbstractTextDocumentLayout *layout = m_probe->documentLayout();
-
-    qreal titleTop = m_pageSize.height();
-    for (int column = 0; column < m_table.columnCount; ++column) {
-        const QRectF title = layout->blockBoundingRect(cellBlock(table, 0, column));
-        titleTop = std::min(titleTop, title.top());
-        m_titleBottom = std::max(m_titleBottom, title.bottom());
-    }
-
-    const QTextBlock first = cellBlock(table, 1, 0);
-    const QTextLayout *sample = first.layout();
-    if (sample->lineCount() != 2)
-        return false;
-    const QRectF sampleRect = layout->blockBoundingRect(first);
-    m_linePitch = sample->lineAt(1).y() - sample->lineAt(0).y();
-    m_lastLine = sampleRect.height() - m_linePitch;
-    m_option = sample->textOption();
-    m_firstRowTop = sampleRect.top();
-    m_rowSpacing = m_firstRowTop - m_titleBottom;
-    m_pageInset = titleTop;
-
-    for (int column = 0; column < m_table.columnCount; ++column) {
-        const QTextBlock block = cellBlock(table, 1, column);
-        const QTextLayout *cell = block.layout();
-        Column geometry;
-        geometry.x = layout->blockBoundingRect(block).left() + cell->lineAt(0).x();
-        geometry.width = cell->lineAt(0).width();
-        geometry.font = block.begin().fragment().charFormat().font().resolve(m_probe->defaultFont());
-        geometry.surelyOneLine = geometry.width * kSureFit;
-        m_columns.append(geometry);
-    }
-    return m_linePitch > 0 && m_lastLine > 0;
-}
 
 QString TablePages::cellText(int row, int column) const
 {
@@ -112,15 +36,15 @@ QString TablePages::cellText(int row, int column) const
 
 void TablePages::layOut(QTextLayout &layout, int column) const
 {
-    layout.setTextOption(m_option);
+    layout.setTextOption(m_probe.textOption());
     layout.setCacheEnabled(true);
     layout.beginLayout();
     for (int index = 0;; ++index) {
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
-        line.setLineWidth(m_columns.at(column).width);
-        line.setPosition(QPointF(0, index * m_linePitch));
+        line.setLineWidth(m_probe.columns().at(column).width);
+        line.setPosition(QPointF(0, index * m_probe.linePitch()));
     }
     layout.endLayout();
 }
@@ -132,10 +56,10 @@ int TablePages::lineCount(int row, int column)
     const auto found = known.constFind(text);
     if (found != known.constEnd())
         return found.value();
-    const Column &geometry = m_columns.at(column);
+    const QFont &font = m_probe.columns().at(column).font;
     int count = 1;
-    if (QFontMetricsF(geometry.font, m_device).horizontalAdvance(text) >= geometry.surelyOneLine) {
-        QTextLayout layout(text, geometry.font, m_device);
+    if (QFontMetricsF(font, m_device).horizontalAdvance(text) >= m_surelyOneLine.at(column)) {
+        QTextLayout layout(text, font, m_device);
         layOut(layout, column);
         // An empty cell still holds one (empty) line.
         count = std::max(1, layout.lineCount());
@@ -154,14 +78,18 @@ void TablePages::cutIntoPages()
     m_segments.reserve(rows);
     m_firstSegmentOfRow.reserve(rows);
 
-    const qreal bottom = m_pageSize.height() - m_pageInset;
+    const qreal pitch = m_probe.linePitch();
+    const qreal lastLine = m_probe.lastLine();
+    const qreal bottom = m_pageSize.height() - m_probe.pageInset();
+    // Under the repeated title row, every page begins where the first one does.
+    const qreal pageTop = m_probe.repeatsTitle() ? m_probe.firstRowTop() : m_probe.pageInset();
     int page = 1;
-    qreal y = m_firstRowTop;
+    qreal y = m_probe.firstRowTop();
     bool pageEmpty = false;
     m_firstSegmentOfPage = {0};
     auto newPage = [&] {
         ++page;
-        y = m_pageInset;
+        y = pageTop;
         pageEmpty = true;
         m_firstSegmentOfPage.append(m_segments.size());
     };
@@ -170,11 +98,11 @@ void TablePages::cutIntoPages()
         int lines = 1;
         for (int column = 0; column < columns; ++column)
             lines = std::max(lines, lineCount(row, column));
-        const qreal height = (lines - 1) * m_linePitch + m_lastLine;
+        const qreal height = (lines - 1) * pitch + lastLine;
         m_firstSegmentOfRow.append(m_segments.size());
 
-        const bool fitsOnAPage = m_pageInset + height <= bottom;
-        if (y + height > bottom && !pageEmpty && (fitsOnAPage || y + m_lastLine > bottom))
+        const bool fitsOnAPage = pageTop + height <= bottom;
+        if (y + height > bottom && !pageEmpty && (fitsOnAPage || y + lastLine > bottom))
             newPage();
         if (y + height <= bottom || lines == 1) {
             m_segments.append({row, page, y, 0, lines});
@@ -183,7 +111,7 @@ void TablePages::cutIntoPages()
             int firstLine = 0;
             while (firstLine < lines) {
                 int count = 1;
-                while (firstLine + count < lines && y + count * m_linePitch + m_lastLine <= bottom)
+                while (firstLine + count < lines && y + count * pitch + lastLine <= bottom)
                     ++count;
                 m_segments.append({row, page, y, firstLine, count});
                 firstLine += count;
@@ -191,7 +119,7 @@ void TablePages::cutIntoPages()
                     newPage();
             }
         }
-        y = m_segments.last().y + (m_segments.last().lineCount - 1) * m_linePitch + m_lastLine + m_rowSpacing;
+        y = m_segments.last().y + (m_segments.last().lineCount - 1) * pitch + lastLine + m_probe.rowSpacing();
         pageEmpty = false;
     }
     m_pageCount = page;
@@ -205,7 +133,7 @@ void TablePages::cutIntoPages()
 
 TablePages::Place TablePages::placeOf(int row) const
 {
-    if (!m_valid || row < 0 || row >= m_firstSegmentOfRow.size())
+    if (!isValid() || row < 0 || row >= m_firstSegmentOfRow.size())
         return {0, 0};
     const Segment &segment = m_segments.at(m_firstSegmentOfRow.at(row));
     return {segment.page, segment.y};
@@ -215,12 +143,12 @@ void TablePages::paintPage(QPainter *painter, int page) const
 {
     if (page < 1 || page > m_pageCount)
         return;
-    if (page == 1) {
+    if (page == 1 || (isValid() && m_probe.repeatsTitle())) {
         // The title row is painted by the document that holds it, as the whole table would be.
-        const qreal titleClip = m_valid ? m_titleBottom + m_rowSpacing / 2 : m_pageSize.height();
-        m_probe->drawContents(painter, QRectF(0, 0, m_pageSize.width(), titleClip));
+        const qreal titleClip = isValid() ? m_probe.titleBottom() + m_probe.rowSpacing() / 2 : m_pageSize.height();
+        m_probe.document()->drawContents(painter, QRectF(0, 0, m_pageSize.width(), titleClip));
     }
-    if (!m_valid)
+    if (!isValid())
         return;
     painter->save();
     painter->setPen(QPalette().color(QPalette::Text));
@@ -237,12 +165,12 @@ void TablePages::paintSegment(QPainter *painter, const Segment &segment) const
         if (m_keepLayouts.at(column))
             layout = m_layoutCache[column].value(text);
         if (!layout) {
-            layout = std::make_shared<QTextLayout>(text, m_columns.at(column).font, m_device);
+            layout = std::make_shared<QTextLayout>(text, m_probe.columns().at(column).font, m_device);
             layOut(*layout, column);
             if (m_keepLayouts.at(column))
                 m_layoutCache[column].insert(text, layout);
         }
-        const QPointF origin(m_columns.at(column).x, segment.y - segment.firstLine * m_linePitch);
+        const QPointF origin(m_probe.columns().at(column).x, segment.y - segment.firstLine * m_probe.linePitch());
         const int end = std::min(layout->lineCount(), segment.firstLine + segment.lineCount);
         for (int line = segment.firstLine; line < end; ++line)
             layout->lineAt(line).draw(painter, origin);

@@ -1,34 +1,28 @@
 #pragma once
 
+#include "tableprobe.h"
 #include "texttable.h"
 
 #include <QFont>
 #include <QHash>
 #include <QSizeF>
-#include <QTextOption>
 #include <QVector>
 
 #include <memory>
 
 class QPaintDevice;
 class QPainter;
-class QTextDocument;
 class QTextLayout;
-
-// Sets a document up to be cut into pages of `pageSize` on `device`: design metrics, the device as
-// its layout's paint device, that page size and no margin around the root frame.
-void prepareDocumentForPages(QTextDocument *document, QPaintDevice *device, const QSizeF &pageSize);
 
 // A TextTable cut into pages, painted one page at a time.
 //
 // Laying a table of thousands of rows out as one rich-text document takes seconds. Here the
-// geometry is read once from a small document that holds the table's opening tag, its title row
-// and one sample row, prepared exactly as the whole table would be: the column positions and
-// widths, the cell font, the line pitch, the space between rows and the table's inset from the
-// top and bottom of a page. Every other row then costs one text layout per cell, with the same
-// font, width and wrapping as in the document, so the time grows linearly with the rows and the
-// page looks as the whole document would. Rows go to the next page whole; only a row taller than
-// a page is continued line by line.
+// geometry is read once from a TableProbe, prepared exactly as the whole table would be. Every
+// other row then costs one text layout per cell, with the same font, width and wrapping as in
+// the document, so the time grows linearly with the rows and the page looks as the whole
+// document would. Rows go to the next page whole; only a row taller than a page is continued line
+// by line. A title row that is a header row (<thead>) stands at the top of every page, as the
+// document repeats it.
 class TablePages
 {
 public:
@@ -37,7 +31,7 @@ public:
 
     // False when the table's tags do not make a table of its column count; nothing but the
     // title row is painted then.
-    bool isValid() const { return m_valid; }
+    bool isValid() const { return m_probe.isValid(); }
 
     int pageCount() const { return m_pageCount; }
 
@@ -53,14 +47,6 @@ public:
     Place placeOf(int row) const;
 
 private:
-    struct Column
-    {
-        qreal x = 0;
-        qreal width = 0;
-        QFont font;
-        qreal surelyOneLine = 0; // a text narrower than this needs no layout to count its lines
-    };
-
     // A row, or the part of a row that is painted on one page: lines firstLine to
     // firstLine + lineCount - 1 of each of its cells.
     struct Segment
@@ -72,7 +58,6 @@ private:
         int lineCount;
     };
 
-    bool readGeometry();
     void cutIntoPages();
     int lineCount(int row, int column);
     void layOut(QTextLayout &layout, int column) const;
@@ -82,17 +67,9 @@ private:
     const TextTable &m_table;
     QPaintDevice *m_device;
     QSizeF m_pageSize;
-    std::unique_ptr<QTextDocument> m_probe;
-
-    bool m_valid = false;
-    QVector<Column> m_columns;
-    QTextOption m_option;
-    qreal m_linePitch = 0;   // from the top of one line of a cell to the top of the next
-    qreal m_lastLine = 0;    // height of a cell's last line
-    qreal m_rowSpacing = 0;  // from the bottom of a row's tallest cell to the next row
-    qreal m_pageInset = 0;   // the table's distance from the top and bottom of each page
-    qreal m_firstRowTop = 0; // top of the first row on page 1, under the title row
-    qreal m_titleBottom = 0;
+    TableProbe m_probe;
+    // A text narrower than this share of its column needs no layout to count its lines.
+    QVector<qreal> m_surelyOneLine;
 
     int m_pageCount = 1;
     QVector<Segment> m_segments;

@@ -416,24 +416,29 @@ bool TextPrinter::exportPdf(const QTextDocument *document, const QString &fileNa
 
 bool TextPrinter::exportPdf(const TextTable &body, const QString &fileName)
 {
-    return exportFile(fileName, [this, &body] {
-        const QRectF content = contentRect(m_printer);
-        const TablePages pages(body, m_printer, content.size());
-        if (!pages.isValid()) {
-            // A table whose tags the row painter cannot read is printed as one document.
-            auto whole = std::make_unique<QTextDocument>();
-            whole->setHtml(body.html());
-            return renderOnce(std::move(whole), m_printer);
-        }
-        const int pageCount = pages.pageCount();
-        return paintSheets(m_printer, pageCount, [&](QPainter *painter, int page) {
-            paintHeaderAndFooter(painter, page, pageCount);
-            painter->save();
-            painter->translate(content.topLeft());
-            painter->setClipRect(QRectF(QPointF(0, 0), content.size()), Qt::IntersectClip);
-            pages.paintPage(painter, page);
-            painter->restore();
-        });
+    return exportFile(fileName, [this, &body] { return print(body, m_printer); });
+}
+
+bool TextPrinter::print(const TextTable &body, QPrinter *printer)
+{
+    if (!printer)
+        return false;
+    const QRectF content = contentRect(printer);
+    const TablePages pages(body, printer, content.size());
+    if (!pages.isValid()) {
+        // A table whose tags the row painter cannot read is printed as one document.
+        auto whole = std::make_unique<QTextDocument>();
+        whole->setHtml(body.html());
+        return renderOnce(std::move(whole), printer);
+    }
+    const int pageCount = pages.pageCount();
+    return paintSheets(printer, pageCount, [&](QPainter *painter, int page) {
+        paintHeaderAndFooter(painter, page, pageCount);
+        painter->save();
+        painter->translate(content.topLeft());
+        painter->setClipRect(QRectF(QPointF(0, 0), content.size()), Qt::IntersectClip);
+        pages.paintPage(painter, page);
+        painter->restore();
     });
 }
 

@@ -83,6 +83,10 @@ public:
     // laid out as one document, at a cost that grows linearly with its rows.
     bool exportPdf(const TextTable &body, const QString &fileName);
 
+    // Prints such a table on `printer` (a printer chosen in a print dialog, or the one of a print
+    // preview), in the same pages as exportPdf. False when printing failed or was aborted.
+    bool print(const TextTable &body, QPrinter *printer);
+
     // Prints through the print dialog, titled `caption` or "Print Document". False when the
     // dialog was cancelled.
     bool printWithDialog(const QTextDocument *document, const QString &caption = QString());

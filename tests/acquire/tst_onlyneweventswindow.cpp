@@ -213,6 +213,10 @@ void TestOnlyNewEventsWindow::joinedAuditIsShown()
     MainWindow window;
     download(window, 1, false);
     QCOMPARE(window.document().events.size(), 40);
+    const QLabel *totals = window.findChild<QLabel *>(QStringLiteral("labelEventTotals"));
+    QVERIFY(totals);
+    QVERIFY2(totals->text().startsWith(QStringLiteral("Events: 40")), qPrintable(totals->text()));
+    QVERIFY(!totals->text().contains(QStringLiteral("New events")));
     // The earlier audit was taken long ago; the information page must show the new download.
     window.document().deviceInfo[0] = 20;
     window.decodeDeviceInfo(1);
@@ -228,6 +232,9 @@ void TestOnlyNewEventsWindow::joinedAuditIsShown()
     QCOMPARE(auditBytes(window), storedTrail(lock.events().records()));
     QCOMPARE(window.document().events.size(), 65);
     QCOMPARE(window.ui->tableWidget->rowCount(), 65);
+    // The line under the table counts the events and the new ones among them.
+    QVERIFY2(totals->text().startsWith(QStringLiteral("Events: 65")), qPrintable(totals->text()));
+    QVERIFY2(totals->text().endsWith(QStringLiteral("New events: 25")), qPrintable(totals->text()));
     const QString year = QString::number(QDate::currentDate().year());
     QVERIFY2(window.ui->labelDlDate->text().contains(year), qPrintable(window.ui->labelDlDate->text()));
     QVERIFY(window.isWindowModified());

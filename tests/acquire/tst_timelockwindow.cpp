@@ -161,10 +161,11 @@ void TestTimeLockWindow::doneShowsTheKeypadsTables()
     QCOMPARE(bytes(document.openingPeriods), keypad.area(quint16(closingArea + 1)));
     QCOMPARE(bytes(document.dstTable), keypad.area(6));
 
-    // The tables show it.
+    // The tables show it, on the page the window turns to.
     QVERIFY(window.ui->tableWidgetT1->rowCount() > 0);
     QVERIFY(window.ui->tableWidgetCl->rowCount() > 0);
     QVERIFY(window.ui->tableWidgetDst->rowCount() > 0);
+    QCOMPARE(window.ui->tabWidget->currentWidget(), window.ui->tab_3);
     // Save writes the configuration: it is an unsaved change.
     QVERIFY(window.isWindowModified());
     QVERIFY(document.fromDevice);

@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <QMetaMethod>
 #include <QScrollArea>
 #include <QSpacerItem>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QLocale>
@@ -93,6 +96,7 @@ private slots:
     void toolButtonsMatchTheirDesign_data();
     void toolButtonsMatchTheirDesign();
     void topBarHoldsItsItemsInOrder();
+    void interfaceListShowsWholeNames();
     void pagesAndCaptionsCarryTheirTexts();
     void tablesKeepTheirDesignedBehaviour();
     void formOpensOnTheTimeLockPage();
@@ -256,9 +260,13 @@ void MainWindowTest::menusHoldTheirEntriesInOrder_data()
     QTest::addColumn<bool>("withIcons");
     QTest::addColumn<bool>("checkable");
 
+    // The entries of the whole table, of the rows the filters show, then (after a separator)
+    // printing.
     QTest::newRow("export") << "buttonExport"
-                            << QStringList{"Export to Pdf", "Export to Excel", "Export summary to PDF"} << true
-                            << false;
+                            << QStringList{"Export to Pdf", "Export to Excel", "Export shown rows to Excel",
+                                           "Export shown rows to PDF", "", "Print...", "Print preview...",
+                                           "Export summary to PDF"}
+                            << true << false;
     QTest::newRow("key") << "buttonWriteDallas"
                          << QStringList{"Pavora - Lock 1", "Pavora - Lock 2", "Kelvra"} << false << false;
     QTest::newRow("download") << "btnDownlad"
@@ -286,6 +294,8 @@ void MainWindowTest::menusHoldTheirEntriesInOrder()
     QVERIFY(!menu->parent());
     QCOMPARE(entryTexts(menu), entries);
     for (const QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
         QCOMPARE(action->isCheckable(), checkable);
         QCOMPARE(!action->icon().pixmap(16, 16).isNull(), withIcons);
     }
@@ -473,7 +483,8 @@ void MainWindowTest::toolButtonsMatchTheirDesign_data()
 
     QTest::newRow("buttonNew") << "buttonNew" << "New" << ":/Resources/new_page-128.png" << false;
     QTest::newRow("buttonSave") << "buttonSave" << "Save..." << ":/Resources/Save.png" << false;
-    QTest::newRow("buttonOpen") << "buttonOpen" << "Open..." << ":/Resources/Open.png" << false;
+    // Its menu lists the recent audits beside the button; a click on the button itself opens.
+    QTest::newRow("buttonOpen") << "buttonOpen" << "Open..." << ":/Resources/Open.png" << true;
     QTest::newRow("buttonExport") << "buttonExport" << "Export Audit" << ":/Resources/if_export_32403.png"
                                   << true;
     QTest::newRow("buttonWriteDallas") << "buttonWriteDallas" << "Create Dallas\naudit key"
@@ -507,7 +518,8 @@ void MainWindowTest::toolButtonsMatchTheirDesign()
     QCOMPARE(button->icon().pixmap(40, 40).toImage(), QIcon(icon).pixmap(40, 40).toImage());
     QCOMPARE(button->menu() != nullptr, withMenu);
     if (withMenu)
-        QCOMPARE(button->popupMode(), QToolButton::InstantPopup);
+        QCOMPARE(button->popupMode(), name == QLatin1String("buttonOpen") ? QToolButton::MenuButtonPopup
+                                                                           : QToolButton::InstantPopup);
 }
 
 void MainWindowTest::topBarHoldsItsItemsInOrder()
@@ -534,13 +546,43 @@ void MainWindowTest::topBarHoldsItsItemsInOrder()
     QCOMPARE(window.ui->label->maximumSize(), QSize(40, 40));
     QVERIFY(window.ui->label->hasScaledContents());
     QVERIFY(window.ui->label->text().isEmpty());
+    // The interface list is at least the designed 150 pixels wide, and as wide as its longest name.
     QCOMPARE(window.ui->comboBox->minimumSize(), QSize(150, 23));
-    QCOMPARE(window.ui->comboBox->maximumSize(), QSize(150, 23));
+    QCOMPARE(window.ui->comboBox->maximumHeight(), 23);
+    QCOMPARE(window.ui->comboBox->sizeAdjustPolicy(), QComboBox::AdjustToContents);
     QCOMPARE(window.ui->buttonRefresh->minimumSize(), QSize(25, 25));
     QCOMPARE(window.ui->buttonRefresh->maximumSize(), QSize(25, 25));
     QCOMPARE(window.ui->buttonRefresh->iconSize(), QSize(25, 25));
     QVERIFY(window.ui->buttonRefresh->text().isEmpty());
     QVERIFY(!window.ui->buttonRefresh->menu());
+}
+
+void MainWindowTest::interfaceListShowsWholeNames()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    DeviceLink box;
+    box.name = QStringLiteral("Halvex USB Interface HX000001 (second desk)");
+    box.version = 150;
+    window.interfaceList.clear();
+    window.interfaceList.push_back(std::move(box));
+    window.ui->comboBox->clear();
+    window.fillInterfaceComboBox();
+    QCoreApplication::processEvents();
+
+    QComboBox *list = window.ui->comboBox;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = false;
+    option.currentText = list->currentText();
+    const QRect text = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    QVERIFY2(text.width() >= list->fontMetrics().horizontalAdvance(list->currentText()),
+             qPrintable(QStringLiteral("%1 pixels for \"%2\"").arg(text.width()).arg(list->currentText())));
+    // Nothing of the top bar is pushed out of the window: the refresh button still shows whole.
+    const QRect refresh(window.ui->buttonRefresh->mapTo(&window, QPoint()), window.ui->buttonRefresh->size());
+    QVERIFY(window.rect().contains(refresh));
+    QVERIFY(window.width() >= 1100);
 }
 
 void MainWindowTest::pagesAndCaptionsCarryTheirTexts()
@@ -597,10 +639,12 @@ void MainWindowTest::tablesKeepTheirDesignedBehaviour()
 
     QCOMPARE(window.ui->tableWidget_2->minimumWidth(), 270);
     QVERIFY(window.ui->tableWidget_2->verticalHeader()->isHidden());
+    // The time-lock tables are as large as their contents, without scroll bars: the page scrolls.
     for (QTableWidget *table : {window.ui->tableWidgetCl, window.ui->tableWidgetOp, window.ui->tableWidgetDst,
                                 window.ui->tableWidgetT1, window.ui->tableWidgetT2, window.ui->tableWidgetT3}) {
-        QCOMPARE(table->minimumSize(), QSize(310, 400));
-        QCOMPARE(table->maximumSize(), QSize(310, 400));
+        QCOMPARE(table->minimumSize(), table->maximumSize());
+        QCOMPARE(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(table->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QVERIFY2(table->verticalHeader()->isHidden(), qPrintable(table->objectName()));
     }
     const QScrollArea *scroll = window.ui->scrollArea;

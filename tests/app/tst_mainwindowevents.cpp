@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "appcore/settingsfile.h"
 #include "audit/deviceauditbytes.h"
+#include "audit/largeaudit.h"
 #include "settingsdialog.h"
 #include "ui_mainwindow.h"
 #include "view/cellfit.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -512,6 +514,62 @@ private slots:
             cut = CellFit::cutText(users, column);
             QVERIFY2(cut.isEmpty(), qPrintable(cut));
         }
+    }
+
+    // Row numbers reach five digits at row 10,000 and the 12-hour clock adds AM or PM: in a
+    // full audit every column shows every one of its texts whole, far down as well.
+    void everyColumnFitsALargeAudit_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("hourFormat");
+        for (int records : {9999, 10000, LargeAudit::kFullSize}) {
+            QTest::addRow("%d rows, 24 hours", records) << records << 0;
+            QTest::addRow("%d rows, 12 hours", records) << records << 1;
+        }
+    }
+
+    void everyColumnFitsALargeAudit()
+    {
+        QFETCH(int, records);
+        QFETCH(int, hourFormat);
+        store("HourFormat", hourFormat);
+        window->on_buttonNew_clicked();
+        LargeAudit::writeAudit(window->document(), records);
+        window->decodeDeviceEvents(1);
+        window->mergeEvents();
+        window->refineEvents();
+        window->fillEventTable();
+        QCoreApplication::processEvents();
+        QCOMPARE(table()->rowCount(), records);
+        for (int column = 0; column < table()->columnCount(); ++column) {
+            const QString cut = CellFit::cutText(table(), column);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        }
+        // The filter lists stand over the columns as they are now.
+        const QHeaderView *header = table()->horizontalHeader();
+        QTRY_COMPARE(days()->width(), header->sectionSize(2) - 30);
+    }
+
+    // The line under the table: the number of events, the first and the last day, the device.
+    void totalsLineUnderTheTable()
+    {
+        const QLabel *totals = window->findChild<QLabel *>(QStringLiteral("labelEventTotals"));
+        QVERIFY(totals);
+        QVERIFY(totals->text().isEmpty());
+        loadAudit(kLockAudit);
+        QByteArray identification(250, ' ');
+        identification.replace(32, 9, "OS0004101");
+        identification.replace(43, 5, "OSTRL");
+        DeviceAuditBytes::putInfo(window->document(), QByteArray::fromHex("0F0316100000"), identification);
+        window->decodeDeviceInfo(1);
+        window->refreshTables();
+        const QString dot = QStringLiteral("   \u00b7   ");
+        QCOMPARE(totals->text(), "Events: 5" + dot + "From 19/03/2015 to 21/03/2015" + dot
+                                     + "Device: OSTRL, serial number OS0004101");
+        // It stands under the table, over its whole width.
+        QVERIFY(totals->mapTo(window, QPoint()).y() >= table()->mapTo(window, QPoint(0, table()->height())).y());
+        window->on_buttonNew_clicked();
+        QVERIFY(totals->text().isEmpty());
     }
 
     void cancelWithUnchangedSettingsKeepsFormats()

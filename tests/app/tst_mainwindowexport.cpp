@@ -1,16 +1,23 @@
 #include "app/mainwindow.h"
+#include "acquire/modaldriver.h"
 #include "app/messageboxrecorder.h"
 #include "testcatalogue.h"
 #include "ui_mainwindow.h"
 #include "view/auditfiledialog.h"
 #include "view/exportreaders.h"
 #include "view/filesizelimit.h"
+#include "view/qchecklist.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QRegularExpression>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,6 +69,10 @@ private slots:
     void failedExportReportsAndKeepsTheEarlierFile_data();
     void failedExportReportsAndKeepsTheEarlierFile();
     void titlesFollowTheLanguage();
+    void shownRowsEntriesWriteOnlyTheShownRows_data();
+    void shownRowsEntriesWriteOnlyTheShownRows();
+    void printPreviewShowsThePagesOfTheReport_data();
+    void printPreviewShowsThePagesOfTheReport();
 
 private:
     // Rows put straight into the table (the document's event list stays empty), the second and
@@ -263,6 +274,105 @@ void TestMainWindowExport::titlesFollowTheLanguage()
     const QString text = ExportReaders::pdfText(report).simplified();
     QVERIFY2(text.startsWith(QStringLiteral("Pr\u00fcfprotokoll Nr. Ger\u00e4t Datum Benutzer Ereignis 1 Lock 1")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Seite 1 von 1")));
+}
+
+void TestMainWindowExport::shownRowsEntriesWriteOnlyTheShownRows_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("onlyShown");
+    QTest::newRow("Excel, shown rows") << "Export shown rows to Excel" << true;
+    QTest::newRow("PDF, shown rows") << "Export shown rows to PDF" << true;
+    QTest::newRow("Excel, every row") << "Export to Excel" << false;
+    QTest::newRow("PDF, every row") << "Export to Pdf" << false;
+}
+
+// A filter set through the filter bar ("User 03" ticked): the entries of the shown rows write
+// those rows only, the others the whole table.
+void TestMainWindowExport::shownRowsEntriesWriteOnlyTheShownRows()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, onlyShown);
+    SKIP_WITHOUT_OPENPYXL();
+    SKIP_WITHOUT_POPPLER();
+    m_window->appendEventRow("1", "Lock 1", "21/03/2015 14.05.09", "User 03", "Bolt open (5)");
+    m_window->appendEventRow("2", "Lock 1", "21/03/2015 09.00.00", "User 04", "Valid code (2)");
+    m_window->appendEventRow("3", "Keypad", "20/03/2015 18.30.00", "User 03", "Bolt closed (249)");
+    m_window->appendEventRow("4", "Keypad", "19/03/2015 08.00.00", "Master", "Bolt open (5)");
+    m_window->fillFilterLists();
+    auto *users = qobject_cast<QCheckList *>(m_window->ui->widget->layout()->itemAt(3)->widget());
+    QVERIFY(users);
+    users->on_itemPressed(users->standardModel()->findItems(QStringLiteral("User 03")).first()->index());
+    m_window->onSetFilter();
+    QCOMPARE(m_window->ui->tableWidget->isRowHidden(1), true);
+
+    const bool excel = entry.contains(QLatin1String("Excel"));
+    const QString path = m_dir->filePath(excel ? QStringLiteral("rows.xlsx") : QStringLiteral("rows.pdf"));
+    MessageBoxRecorder boxes;
+    exportTo(entry, path);
+    QVERIFY(boxes.boxes.isEmpty());
+    QStringList numbers;
+    if (excel) {
+        for (const QStringList &row : ExportReaders::workbookDataRows(ExportReaders::readWorkbook(path)))
+            numbers << row.first();
+    } else {
+        const QRegularExpression row(QStringLiteral("^\\s*(\\d+)\\s+(Lock 1|Keypad)\\s"), QRegularExpression::MultilineOption);
+        auto matches = row.globalMatch(ExportReaders::pdfText(path));
+        while (matches.hasNext())
+            numbers << matches.next().captured(1);
+    }
+    QCOMPARE(numbers, onlyShown ? QStringList({"1", "3"}) : QStringList({"1", "2", "3", "4"}));
+    // The filter stays as it was.
+    QCOMPARE(m_window->ui->tableWidget->isRowHidden(1), true);
+}
+
+void TestMainWindowExport::printPreviewShowsThePagesOfTheReport_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("hourFormat");
+    QTest::newRow("one page") << 20 << 0;
+    QTest::newRow("several pages") << 700 << 0;
+    QTest::newRow("several pages, 12-hour clock") << 700 << 1;
+}
+
+// Print preview... shows the pages the PDF export writes: as many, each with the title row.
+void TestMainWindowExport::printPreviewShowsThePagesOfTheReport()
+{
+    QFETCH(int, rows);
+    QFETCH(int, hourFormat);
+    SKIP_WITHOUT_POPPLER();
+    for (int i = 0; i < rows; ++i) {
+        const QString time = hourFormat ? QStringLiteral("21/03/2015 02.%1.09 PM") : QStringLiteral("21/03/2015 14.%1.09");
+        m_window->appendEventRow(QString::number(i + 1), "Lock 1", time.arg(i % 60, 2, 10, QLatin1Char('0')),
+                                 QStringLiteral("Dynamic user %1").arg(i, 4, 10, QLatin1Char('0')), "Bolt open (5)");
+    }
+    m_window->ui->labelDlDate->setText(QStringLiteral("Download time and date: 21/03/2015 15.00.00"));
+    // The audit saved as report.aud and exported as report.pdf: the printed footer names the
+    // audit's file where the exported one names the report's, a path as long.
+    m_window->document().fromDevice = true;
+    m_chosen = m_dir->filePath(QStringLiteral("report.aud"));
+    m_window->on_buttonSave_clicked();
+    QCOMPARE(m_window->shownAuditFile(), m_chosen);
+    const QString path = m_dir->filePath(QStringLiteral("report.pdf"));
+    exportTo(QStringLiteral("Export to Pdf"), path);
+    const int pages = ExportReaders::pdfPages(path);
+    QVERIFY(pages >= 1);
+
+    int previewPages = -1;
+    ModalDriver driver;
+    driver.expect<QPrintPreviewDialog>(
+        [&](QPrintPreviewDialog *dialog) {
+            previewPages = dialog->findChild<QPrintPreviewWidget *>()->pageCount();
+            dialog->reject();
+        },
+        [](QPrintPreviewDialog *dialog) {
+            const auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+            return preview && preview->pageCount() > 0;
+        });
+    QAction *entry = exportEntry(*m_window, QStringLiteral("Print preview..."));
+    QVERIFY(entry);
+    entry->trigger();
+    QVERIFY(driver.allMet());
+    QCOMPARE(previewPages, pages);
 }
 
 QTEST_MAIN(TestMainWindowExport)

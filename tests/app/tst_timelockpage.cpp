@@ -3,7 +3,10 @@
 #include "view/cellfit.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -136,6 +139,66 @@ private slots:
             QCOMPARE(table("tableWidgetT1")->columnWidth(1), 95);
             QCOMPARE(table("tableWidgetDst")->columnWidth(0), 145);
         }
+    }
+
+    // Full tables (30 closing periods, 28 weekly periods, 31 daylight-saving records) in both
+    // clocks: every table shows all its rows and columns with nothing to scroll, each caption
+    // stands right above its table, and only the page scrolls, as a whole.
+    void tablesShowWholeAndThePageScrolls_data()
+    {
+        QTest::addColumn<int>("hourFormat");
+        QTest::newRow("24 hours") << 0;
+        QTest::newRow("12 hours") << 1;
+    }
+
+    void tablesShowWholeAndThePageScrolls()
+    {
+        QFETCH(int, hourFormat);
+        storeFormats(0, hourFormat);
+        AuditDocument &doc = window->document();
+        for (int record = 0; record < 30; ++record)
+            putBytes(doc.closingPeriods.data() + 8 * record, QByteArray::fromHex("191400081A940017"));
+        putBytes(doc.openingPeriods.data(), QByteArray::fromHex("0F17000710870012"));
+        for (int period = 0; period < 28; ++period) {
+            putBytes(doc.timeLock1.data() + 4 * period, QByteArray::fromHex("00081E17"));
+            putBytes(doc.timeLock2.data() + 4 * period, QByteArray::fromHex("00081E17"));
+        }
+        for (int record = 0; record < 31; ++record)
+            putBytes(doc.dstTable.data() + 5 * record, QByteArray::fromHex("1C031F0A12"));
+        window->resize(1100, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->refreshTables();
+        window->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+
+        const QList<QPair<const char *, const char *>> tables{
+            {"tableWidgetCl", "label_5"}, {"tableWidgetOp", "label_7"},  {"tableWidgetDst", "label_9"},
+            {"tableWidgetT1", "label_11"}, {"tableWidgetT2", "label_13"}};
+        for (const auto &[name, captionName] : tables) {
+            QTableWidget *shown = table(name);
+            QVERIFY2(shown->isVisible(), name);
+            QCOMPARE(shown->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(shown->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QVERIFY2(shown->horizontalScrollBar()->maximum() == 0, name);
+            QVERIFY2(shown->verticalScrollBar()->maximum() == 0, name);
+            // The last row and the last column end inside the table.
+            const int lastRow = shown->rowCount() - 1;
+            const int lastColumn = shown->columnCount() - 1;
+            const QRect last = shown->visualItemRect(shown->item(lastRow, lastColumn));
+            QVERIFY2(shown->viewport()->rect().contains(last), name);
+            for (int column = 0; column <= lastColumn; ++column) {
+                const QString cut = CellFit::cutText(shown, column);
+                QVERIFY2(cut.isEmpty(), qPrintable(QLatin1String(name) + QLatin1Char(' ') + cut));
+            }
+            const QLabel *caption = label(captionName);
+            const int gap = shown->mapTo(window.get(), QPoint()).y()
+                            - caption->mapTo(window.get(), QPoint(0, caption->height())).y();
+            QVERIFY2(gap >= 0 && gap <= 12, qPrintable(QStringLiteral("%1: %2").arg(captionName).arg(gap)));
+        }
+        // 30 rows do not fit in the window: the page scrolls.
+        const auto *page = window->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+        QVERIFY(page->verticalScrollBar()->maximum() > 0);
     }
 
     void timeLockTwoShowsOnlyWithRows()

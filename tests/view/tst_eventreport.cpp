@@ -1,3 +1,4 @@
+#include "audit/largeaudit.h"
 #include "view/eventreport.h"
 #include "view/exportreaders.h"
 #include "view/filesizelimit.h"
@@ -46,6 +47,11 @@ private slots:
     void longFooterTextsShowWhole();
     void textsPrintAsThemselves();
     void failedWriteKeepsTheEarlierFile();
+    void largeAuditsPrintEveryRowOnOneLine_data();
+    void largeAuditsPrintEveryRowOnOneLine();
+    void titleRowStandsOnEveryPage();
+    void downloadLineKeepsItsDateTogether_data();
+    void downloadLineKeepsItsDateTogether();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -190,6 +196,111 @@ void TestEventReport::failedWriteKeepsTheEarlierFile()
     QCOMPARE(earlier.readAll(), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
     QVERIFY(!EventReport::write(m_dir->filePath(QStringLiteral("missing/report.pdf")), rows(1), QString()));
+}
+
+void TestEventReport::largeAuditsPrintEveryRowOnOneLine_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::newRow("9,999") << 9999;
+    QTest::newRow("10,000") << 10000;
+    QTest::newRow("16,250") << LargeAudit::kFullSize;
+}
+
+// Row numbers of five digits, dates with AM or PM, dynamic users: in either clock every row of
+// the largest audits is one line of the report, whole, and the 12-hour clock needs no more
+// pages than the 24-hour one.
+void TestEventReport::largeAuditsPrintEveryRowOnOneLine()
+{
+    QFETCH(int, records);
+    int pagesOfClock[2] = {0, 0};
+    for (int hourFormat : {0, 1}) {
+        const QVector<audit::EventRowTexts> table = LargeAudit::eventRows(records, hourFormat);
+        const QString path = m_dir->filePath(QStringLiteral("large-%1.pdf").arg(hourFormat));
+        const QString label = hourFormat ? QStringLiteral("Download time and date: 31/12/2020 11.59.59 PM")
+                                         : QStringLiteral("Download time and date: 31/12/2020 23.59.59");
+        QVERIFY(EventReport::write(path, table, label));
+        pagesOfClock[hourFormat] = ExportReaders::pdfPages(path);
+
+        // Each row, whole, on a line of its own and in order: a number or a date broken over two
+        // lines would leave its row unmatched and every row after it unfound.
+        int next = 0;
+        for (const QString &text : ExportReaders::pdfText(path).split(QLatin1Char('\n'))) {
+            if (next == table.size())
+                break;
+            const audit::EventRowTexts &row = table.at(next);
+            const QString expected = QStringList{row.number, row.device, row.date, row.user, row.event}.join(QLatin1Char(' '));
+            if (QString(text).replace(QChar::Nbsp, QLatin1Char(' ')).simplified() == expected)
+                ++next;
+        }
+        QVERIFY2(next == records, qPrintable(QStringLiteral("row %1 is not on a line of its own").arg(next + 1)));
+    }
+    QCOMPARE(pagesOfClock[1], pagesOfClock[0]);
+}
+
+void TestEventReport::titleRowStandsOnEveryPage()
+{
+    const QString path = m_dir->filePath(QStringLiteral("titles.pdf"));
+    QVERIFY(EventReport::write(path, rows(230), QString()));
+    const QVector<QVector<ExportReaders::Word>> pages = ExportReaders::pdfWords(path);
+    QVERIFY(pages.size() >= 4);
+    for (int page = 0; page < pages.size(); ++page) {
+        // The five titles on one line, under the header "Audit" and above every row of the page.
+        const QVector<ExportReaders::Word> &words = pages.at(page);
+        double titleLine = -1;
+        double headerLine = -1;
+        for (const ExportReaders::Word &word : words) {
+            if (word.text == QLatin1String("#"))
+                titleLine = word.yMin;
+            if (word.text == QLatin1String("Audit"))
+                headerLine = word.yMin;
+        }
+        QVERIFY2(titleLine > headerLine && headerLine >= 0, qPrintable(QString::number(page + 1)));
+        QMap<double, QString> titles;
+        for (const ExportReaders::Word &word : words) {
+            if (qAbs(word.yMin - titleLine) < 0.5)
+                titles.insert(word.xMin, word.text);
+            else if (word.yMin > headerLine + 0.5)
+                QVERIFY2(word.yMin > titleLine, qPrintable(word.text));
+        }
+        QCOMPARE(titles.values(), (QStringList{"#", "Device", "Date", "User", "Event"}));
+    }
+}
+
+void TestEventReport::downloadLineKeepsItsDateTogether_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("12-hour clock") << "Download time and date: 12/31/2021 11.59.59 PM" << "";
+    QTest::newRow("24-hour clock") << "Download time and date: 31/12/2021 23.59.59" << "";
+    QTest::newRow("long caption")
+        << "Datum und Uhrzeit des Herunterladens der Pr\u00fcfdaten: 31/12/2021 11.59.59 PM" << "";
+    QTest::newRow("long path") << "Download time and date: 12/31/2021 11.59.59 PM"
+                               << "reports of the bank security desk/branch vaults/north";
+}
+
+// However the footer wraps, a date stays on one line with its time and its AM or PM.
+void TestEventReport::downloadLineKeepsItsDateTogether()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, folder);
+    QVERIFY(QDir(m_dir->path()).mkpath(folder.isEmpty() ? QStringLiteral(".") : folder));
+    const QString path = QDir(m_dir->filePath(folder)).filePath(QStringLiteral("report.pdf"));
+    QVERIFY(EventReport::write(path, rows(3), label));
+    const QVector<ExportReaders::Word> words = ExportReaders::pdfWords(path).value(0);
+    const double height = pageHeight(path);
+    const QStringList dateParts = label.section(QStringLiteral(": "), 1).split(QLatin1Char(' '));
+    QVector<double> lines;
+    for (const ExportReaders::Word &word : words) {
+        if (word.yMin < height / 2)
+            continue;
+        for (const QString &part : QString(word.text).replace(QChar::Nbsp, QLatin1Char(' ')).split(QLatin1Char(' '))) {
+            if (dateParts.contains(part))
+                lines << word.yMin;
+        }
+    }
+    QCOMPARE(lines.size(), dateParts.size());
+    for (double line : lines)
+        QVERIFY2(qAbs(line - lines.first()) < 0.5, qPrintable(label));
 }
 
 QTEST_MAIN(TestEventReport)

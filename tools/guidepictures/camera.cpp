@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QScreen>
+#include <QTextStream>
 #include <QWidget>
 
 namespace {
@@ -38,6 +39,17 @@ void Camera::shootWithPopup(const QString &name, QWidget *window, QWidget *popup
     const QRect area = window->frameGeometry().united(popup->frameGeometry());
     QScreen *screen = window->screen();
     save(name, screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()));
+}
+
+int Camera::report() const
+{
+    QTextStream out(stdout);
+    for (const QString &file : m_saved)
+        out << file << '\n';
+    QTextStream err(stderr);
+    for (const QString &name : m_failed)
+        err << "not shot: " << name << '\n';
+    return m_failed.isEmpty() ? 0 : 1;
 }
 
 void Camera::save(const QString &name, const QPixmap &picture)

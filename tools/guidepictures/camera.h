@@ -28,6 +28,10 @@ public:
     QStringList saved() const { return m_saved; }
     QStringList failed() const { return m_failed; }
 
+    // Prints the pictures saved (stdout) and those missed (stderr); the program's exit status:
+    // 0 when none was missed.
+    int report() const;
+
 private:
     void save(const QString &name, const QPixmap &picture);
 

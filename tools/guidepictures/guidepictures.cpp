@@ -78,6 +78,7 @@ public:
         newEvents();
         save(QStringLiteral("lock.aud"));
         archive();
+        recentAudits();
         readKey();
         createKey();
         settings();
@@ -111,6 +112,9 @@ private:
     }
 
     void downloadMenu() { menu(ui().btnDownlad, QStringLiteral("download-menu")); }
+
+    // The audits saved so far, in the list beside Open.
+    void recentAudits() { menu(ui().buttonOpen, QStringLiteral("recent-menu")); }
 
     // An Ostrel download of every event of target, with its selection on the way, and with its
     // progress and closing message when stepByStep.
@@ -441,10 +445,5 @@ int main(int argc, char *argv[])
     Tour tour(window, arguments.at(1), arguments.at(2));
     tour.run();
 
-    QTextStream out(stdout);
-    for (const QString &file : tour.camera().saved())
-        out << file << '\n';
-    for (const QString &name : tour.camera().failed())
-        err << "not shot: " << name << '\n';
-    return tour.camera().failed().isEmpty() ? 0 : 1;
+    return tour.camera().report();
 }

@@ -1,12 +1,16 @@
 #pragma once
 
-// The device audits the benchmarks time: up to the largest audit a lock keeps (16,250 events),
-// spread over 5,000 days with 300 users and 60 event texts.
+// The device audits the benchmarks time and the tests of large audits use: up to the largest
+// audit a lock keeps (16,250 events), spread over 5,000 days with 300 users and 60 event texts.
 
 #include "audit/auditdocument.h"
+#include "audit/deviceevents.h"
+#include "audit/eventtexts.h"
 
 #include <QDate>
 #include <QVector>
+
+#include <memory>
 
 namespace LargeAudit {
 
@@ -71,6 +75,20 @@ inline void writeAudit(AuditDocument &document, int records)
     }
     if (records * kRecordSize < AuditDocument::kDeviceAuditSize)
         document.deviceAudit[records * kRecordSize + 6] = 0x26;
+}
+
+// The rows of the event table of such an audit from lock 1, in the given clock (0: 24 hours,
+// 1: 12 hours), day first.
+inline QVector<audit::EventRowTexts> eventRows(int records, int hourFormat = 0)
+{
+    auto document = std::make_unique<AuditDocument>();
+    writeAudit(*document, records);
+    audit::decodeDeviceEvents(*document, 1);
+    audit::mergeEvents(*document);
+    audit::refineEvents(*document);
+    audit::DisplayOptions options;
+    options.hourFormat = hourFormat;
+    return audit::eventTableRows(document->events, options);
 }
 
 } // namespace LargeAudit
