@@ -278,8 +278,8 @@ void TestCliDeviceReads::helpShowsBothCommands()
 {
     const CliRun result = run({"--help"});
     QCOMPARE(result.exitCode, 0);
-    QVERIFY(result.out.contains("timelocks [--interface I] [--codes-file FILE] OUT.aud"));
-    QVERIFY(result.out.contains("userslog --target L [--interface I]"));
+    QVERIFY(result.out.contains("timelocks [--interface I] [--codes-file FILE] [--trace TRACE] OUT.aud"));
+    QVERIFY(result.out.contains("userslog --target L [--interface I] [--trace TRACE]"));
 }
 
 QTEST_GUILESS_MAIN(TestCliDeviceReads)
