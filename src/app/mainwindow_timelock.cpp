@@ -125,7 +125,7 @@ void MainWindow::onTimeLock()
 
     // Read on this thread, because the credential store answers through this thread's event loop.
     SecurityCodeLookup codes = lookUpSecurityCodes();
-    DownloadTlDialog dialog(this, *link, codes.codes, codes.problem);
+    DownloadTlDialog dialog(this, *link, codes.codes, codes.problem, linkTraceFile());
     codes.wipe();
     prepareDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted)

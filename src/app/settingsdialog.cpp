@@ -3,11 +3,13 @@
 
 #include "securitycodesdialog.h"
 #include "settingsfile.h"
+#include "tracefiledialog.h"
 
 #include "acquire/core/secretstore.h"
 #include "acquire/core/securitycodestore.h"
 #include "update/updateserverdialog.h"
 
+#include <QDir>
 #include <QSettings>
 
 SettingsDialog::SettingsDialog(QWidget *parent)
@@ -20,6 +22,8 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     const bool twelveHours = settings.value(SettingsKey::HourFormat, 0).toInt() != 0;
     (monthFirst ? ui->radioButtonUs : ui->radioButtonEu)->setChecked(true);
     (twelveHours ? ui->radioButton12 : ui->radioButton24)->setChecked(true);
+    showTraceFile(settings.value(SettingsKey::LinkTraceFile).toString());
+    ui->checkBoxLinkTrace->setChecked(settings.value(SettingsKey::LinkTrace, false).toBool() && !m_traceFile.isEmpty());
 }
 
 SettingsDialog::~SettingsDialog()
@@ -32,6 +36,11 @@ void SettingsDialog::on_btnOk_clicked()
     QSettings settings(m_settingsPath, QSettings::IniFormat);
     settings.setValue(SettingsKey::DateFormat, ui->radioButtonEu->isChecked() ? 0 : 1);
     settings.setValue(SettingsKey::HourFormat, ui->radioButton24->isChecked() ? 0 : 1);
+    settings.setValue(SettingsKey::LinkTrace, ui->checkBoxLinkTrace->isChecked());
+    if (m_traceFile.isEmpty())
+        settings.remove(SettingsKey::LinkTraceFile);
+    else
+        settings.setValue(SettingsKey::LinkTraceFile, m_traceFile);
     settings.sync();
     accept();
 }
@@ -51,4 +60,31 @@ void SettingsDialog::on_buttonUpdateServer_clicked()
 {
     UpdateServerDialog dialog(this, secretStore());
     dialog.exec();
+}
+
+void SettingsDialog::on_checkBoxLinkTrace_clicked(bool checked)
+{
+    if (!checked || !m_traceFile.isEmpty())
+        return;
+    const QString fileName = TraceFileDialog::chooseFile(this, m_traceFile);
+    if (fileName.isEmpty())
+        ui->checkBoxLinkTrace->setChecked(false);
+    else
+        showTraceFile(fileName);
+}
+
+void SettingsDialog::on_buttonLinkTraceFile_clicked()
+{
+    const QString fileName = TraceFileDialog::chooseFile(this, m_traceFile);
+    if (!fileName.isEmpty())
+        showTraceFile(fileName);
+}
+
+void SettingsDialog::showTraceFile(const QString &fileName)
+{
+    m_traceFile = fileName;
+    const QString shown = QDir::toNativeSeparators(fileName);
+    ui->lineEditLinkTraceFile->setText(shown);
+    ui->lineEditLinkTraceFile->setToolTip(shown);
+    ui->lineEditLinkTraceFile->setCursorPosition(0);
 }

@@ -16,6 +16,10 @@ constexpr char HourFormat[] = "HourFormat";
 // store, never here.
 constexpr char UpdateHost[] = "UpdateHost";
 constexpr char UpdateUser[] = "UpdateUser";
+// The link trace, set in the settings dialog: whether the device operations record their frames
+// (off by default) and the file they append them to.
+constexpr char LinkTrace[] = "LinkTrace";
+constexpr char LinkTraceFile[] = "LinkTraceFile";
 }
 
 // The path of Settings.ini, for reading: nothing is created.
