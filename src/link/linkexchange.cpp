@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int kBitsPerByte = 10;
+// How much later than the first-byte wait a reply may start and still be heard: half that wait
+// again. A device that answers later than this is taken to have missed the request.
+constexpr int kLateReplyAllowanceMs = kReplyFirstByteWaitMs / 2;
 // A late reply may take this many times its own line time to come in.
 constexpr int kLateFrameFactor = 2;
 // The late listening looks at the stop flag this often.
@@ -290,7 +293,7 @@ FrameExchange Exchanger::attempt()
 int lateReplyBoundMs(LinkSpeed speed, int replyBytes)
 {
     const int lineMs = (replyBytes * kBitsPerByte * 1000 + baudRateOf(speed) - 1) / baudRateOf(speed);
-    return kReplyFirstByteWaitMs + kLateFrameFactor * lineMs;
+    return kLateReplyAllowanceMs + kLateFrameFactor * lineMs;
 }
 
 FrameExchange exchangeFrame(DeviceLink &link, const quint8 *request, int requestLength, const ReplyShape &shape,

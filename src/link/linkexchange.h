@@ -49,8 +49,8 @@ struct FrameExchange
 };
 
 // How long the link keeps listening after an attempt that brought no whole frame, for a reply of
-// replyBytes at the speed: as long again as the wait for a reply's first byte, plus twice the
-// time the reply itself takes on the line.
+// replyBytes at the speed: half the wait for a reply's first byte again, plus twice the time the
+// reply itself takes on the line.
 int lateReplyBoundMs(LinkSpeed speed, int replyBytes);
 
 // Sends request up to attempts times (fewer once the link's stop flag is set) and stops at the

@@ -250,11 +250,16 @@ private slots:
         QFETCH(int, fault);
         const auto kind = Exchange(exchange);
 
-        Site clean(m_transport, kind);
-        QVERIFY(clean.site.plugIn());
-        const Outcome expected = runOperation(clean.site, kind);
-        QVERIFY2(expected.done, qPrintable(expected.critical.join(QLatin1Char(';'))));
-        const quint8 status = statusOfStruckReply(clean.site, kind);
+        // The run without faults, once for each exchange.
+        if (!m_clean.contains(exchange)) {
+            Site clean(m_transport, kind);
+            QVERIFY(clean.site.plugIn());
+            const Outcome outcome = runOperation(clean.site, kind);
+            QVERIFY2(outcome.done, qPrintable(outcome.critical.join(QLatin1Char(';'))));
+            m_clean.insert(exchange, {outcome, statusOfStruckReply(clean.site, kind)});
+        }
+        const Outcome expected = m_clean.value(exchange).first;
+        const quint8 status = m_clean.value(exchange).second;
 
         Site faulty(m_transport, kind);
         QVERIFY(faulty.site.plugIn());
@@ -283,6 +288,8 @@ private slots:
 
 private:
     SimTransport m_transport;
+    // By exchange: the outcome without faults, and reply byte 1 of the exchange struck.
+    QHash<int, QPair<Outcome, quint8>> m_clean;
 };
 
 } // namespace busfaults

@@ -377,8 +377,8 @@ void TestAuditDownload::failures_data()
     QTest::newRow("lock information lost") << usb << 1 << "drop lock 2 x2" << "No answer from lock";
     QTest::newRow("keypad first event lost") << usb << int(kKeypad) << "plain; drop keypad 3 x8"
                                              << "No answer from lock";
-    // A next event whose answers are all lost: neither the request nor the read position found
-    // again from the start of the trail brings it.
+    // A next event whose answers are all lost: the request goes once, and the device does not
+    // answer the start of a read either (eight attempts) to find the read position again.
     QTest::newRow("keypad next event lost") << usb << int(kKeypad) << "plain; drop keypad 6 x500"
                                             << "No answer from keypad";
     QTest::newRow("lock next event lost") << usb << 1 << "plain; drop lock 5 x500" << "No answer from lock";

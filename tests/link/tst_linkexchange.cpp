@@ -87,9 +87,11 @@ private slots:
         const QByteArray reply = sealed(kIdentity, FamilyOstrel);
         const int bound = lateReplyBoundMs(LinkSpeed::Bus9600, 9);
         QTest::newRow("on time") << whole(reply) << 1;
-        QTest::newRow("first byte after 700 ms") << whole(reply, 700) << 1;
-        QTest::newRow("cut after byte 0 for 300 ms") << QVector<FakePiece>{{0, reply.left(1)}, {300, reply.mid(1)}} << 1;
-        QTest::newRow("cut after byte 5 for 300 ms") << QVector<FakePiece>{{0, reply.left(6)}, {300, reply.mid(6)}} << 1;
+        QTest::newRow("first byte late, within the bound") << whole(reply, kReplyFirstByteWaitMs + bound - 50) << 1;
+        QTest::newRow("cut after byte 0 within the bound") << QVector<FakePiece>{{0, reply.left(1)}, {bound - 50, reply.mid(1)}}
+                                                           << 1;
+        QTest::newRow("cut after byte 5 within the bound") << QVector<FakePiece>{{0, reply.left(6)}, {bound - 50, reply.mid(6)}}
+                                                           << 1;
         QTest::newRow("cut beyond the bound") << QVector<FakePiece>{{0, reply.left(6)}, {bound + 200, reply.mid(6)}}
                                               << 2;
         QTest::newRow("later than the first-byte wait and the bound")
@@ -241,7 +243,7 @@ private slots:
         QVERIFY(trace.open(folder.filePath(QStringLiteral("trace.txt"))));
         const QByteArray reply = sealed(kIdentity, FamilyOstrel);
         const QByteArray wrapKey = sealed(QByteArray::fromHex("FE06A2C0FFEE11"), FamilyOstrel);
-        Fixture fixture(answerInTurn({{{0, reply.left(3)}, {200, reply.mid(3)}}, whole(reply, 650), whole(wrapKey)}),
+        Fixture fixture(answerInTurn({{{0, reply.left(3)}, {100, reply.mid(3)}}, whole(reply, 650), whole(wrapKey)}),
                         &trace);
         quint8 buffer[kReplySize] = {};
         QVERIFY(identifyLock(fixture.link, buffer) > 0);

@@ -132,6 +132,8 @@ TrailReader::Step TrailReader::next(const quint8 *stored, int count, quint8 *rec
         case Resync::Failed:
             note(QStringLiteral("the read position was not found again"));
             break;
+        case Resync::Silent:
+            return Step::Failed;
         }
     }
     return Step::Failed;
@@ -146,7 +148,9 @@ TrailReader::Resync TrailReader::resynchronise(const quint8 *stored, int count, 
 {
     quint8 reply[kReplyCapacity] = {};
     const int length = sendFirst(reply, kReplyCapacity);
-    if (length < 1 || endsTrail(reply, length))
+    if (length < 1)
+        return Resync::Silent;
+    if (endsTrail(reply, length))
         return Resync::Failed;
     if (!sameRecord(reply + kEventReplyDataStart, stored)) {
         copyRecord(reply, record);

@@ -50,7 +50,12 @@ public:
     int restarts() const { return m_restarts; }
 
 private:
-    enum class Resync { Resumed, Changed, Failed };
+    enum class Resync {
+        Resumed,  // the device is back where the download was
+        Changed,  // the trail's first record is not the one stored
+        Failed,   // the position was not found; another try may find it
+        Silent,   // the device does not answer the start of a read: it is gone
+    };
 
     // One next-event request of the pair: > 0 with a whole answer, else in doubt.
     int sendNext(quint8 *reply, int capacity);
