@@ -1,5 +1,7 @@
 #include "simulatedcli.h"
 
+#include "link/tracesecrets.h"
+
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QtTest>
@@ -41,39 +43,6 @@ QByteArray readFile(const QString &fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Where a secret would show in a trace: as its bytes, as hexadecimal in either case with or
-// without blanks, and as the hexadecimal of one line's bytes read together. Empty: nowhere.
-QString whereSecretShows(const QByteArray &trace, const QByteArray &secret)
-{
-    if (trace.contains(secret))
-        return QStringLiteral("raw bytes");
-    const QString text = QString::fromUtf8(trace).toLower();
-    const QString hex = QString::fromLatin1(secret.toHex());
-    const QString spaced = QString::fromLatin1(secret.toHex(' '));
-    if (text.contains(hex) || text.contains(spaced))
-        return QStringLiteral("hexadecimal");
-    static const QRegularExpression byteWord(QStringLiteral("^[0-9a-f]{2}$"));
-    for (const QString &line : text.split('\n')) {
-        QString bytes;
-        for (const QString &word : line.split(' ', Qt::SkipEmptyParts)) {
-            if (byteWord.match(word).hasMatch())
-                bytes += word;
-        }
-        if (bytes.contains(hex))
-            return QStringLiteral("the bytes of the line ") + line;
-    }
-    return QString();
-}
-
-int linesStartingWith(const QByteArray &trace, const QString &direction)
-{
-    const QRegularExpression shape(QStringLiteral("^\\s*[0-9.]+ %1 ").arg(QRegularExpression::escape(direction)));
-    int count = 0;
-    for (const QString &line : QString::fromUtf8(trace).split('\n'))
-        count += shape.match(line).hasMatch() ? 1 : 0;
-    return count;
 }
 
 } // namespace
@@ -148,8 +117,8 @@ void TestCliTrace::secretsStayOutOfTheTrace()
     }
 
     const QByteArray text = readFile(trace);
-    QVERIFY2(linesStartingWith(text, ">") >= 3, text.constData());
-    QVERIFY2(linesStartingWith(text, "<") >= 2, text.constData());
+    QVERIFY2(traceLinesStartingWith(text, ">") >= 3, text.constData());
+    QVERIFY2(traceLinesStartingWith(text, "<") >= 2, text.constData());
     // The wrap key came, hidden, and the secure read went over the link hidden too. Where a fault
     // broke a reply, its bytes may be hidden whole instead of in place.
     if (mustBeDone) {
