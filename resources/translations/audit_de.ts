@@ -148,6 +148,11 @@
         <translation>Fertig</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Checking the events read so far: %1 of %2</source>
+        <translation>Prüfen der bisher gelesenen Ereignisse: %1 von %2</translation>
+    </message>
+    <message>
         <location filename="../../src/acquire/core/auditdownload_newevents.cpp" line="+11"/>
         <source>New events found: %1</source>
         <translation>Neue Ereignisse gefunden: %1</translation>
@@ -171,7 +176,7 @@
 <context>
     <name>DownloadTlWorker</name>
     <message>
-        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+87"/>
+        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+88"/>
         <source>Downloading time lock...</source>
         <translation>Zeitschloss wird ausgelesen...</translation>
     </message>
@@ -433,7 +438,7 @@ auslesen</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/cli/devicecommand.cpp" line="+77"/>
+        <location filename="../../src/cli/devicecommand.cpp" line="+102"/>
         <source>Unable to find any USB interface</source>
         <translation>Keine USB-Schnittstelle gefunden</translation>
     </message>
@@ -1004,8 +1009,9 @@ auslesen</translation>
         <translation>Samstag</translation>
     </message>
     <message>
-        <location filename="../../src/cli/command_download.cpp" line="+41"/>
+        <location filename="../../src/cli/command_download.cpp" line="+42"/>
         <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
+        <location filename="../../src/link/linktrace.cpp" line="+33"/>
         <source>not a regular file</source>
         <translation>keine reguläre Datei</translation>
     </message>
@@ -1037,7 +1043,7 @@ auslesen</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_dallas.cpp" line="+74"/>
-        <location filename="../../src/cli/command_dallascreate.cpp" line="+47"/>
+        <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Achtung: Dieser Vorgang löscht alle Daten im Dallas-Schlüssel. Möchten Sie fortfahren?</translation>
     </message>
@@ -1329,7 +1335,17 @@ auslesen</translation>
         <translation>Update-Server...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+10"/>
+        <source>Record a link trace</source>
+        <translation>Verbindungsmitschnitt aufzeichnen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Choose...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -1337,6 +1353,16 @@ auslesen</translation>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/tracefiledialog.cpp" line="+34"/>
+        <source>Link trace file</source>
+        <translation>Datei des Verbindungsmitschnitts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -1476,7 +1502,7 @@ auslesen</translation>
         <translation>%p%</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+32"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -1524,7 +1550,7 @@ auslesen</translation>
 <context>
     <name>UsersLogWorker</name>
     <message>
-        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+39"/>
+        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+40"/>
         <source>Unable to open USB interface</source>
         <translation>USB-Schnittstelle kann nicht geöffnet werden</translation>
     </message>
@@ -1537,6 +1563,14 @@ auslesen</translation>
         <location line="+1"/>
         <source>Lock&apos;s firmware not compatible with this function</source>
         <translation>Firmware des Schlosses nicht mit dieser Funktion kompatibel</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerTrace</name>
+    <message>
+        <location filename="../../src/acquire/workertrace.cpp" line="+18"/>
+        <source>The link trace could not be written: %1</source>
+        <translation>Der Verbindungsmitschnitt konnte nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>

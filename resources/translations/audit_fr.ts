@@ -148,6 +148,11 @@
         <translation>Terminé</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Checking the events read so far: %1 of %2</source>
+        <translation>Vérification des événements lus jusqu&apos;ici : %1 sur %2</translation>
+    </message>
+    <message>
         <location filename="../../src/acquire/core/auditdownload_newevents.cpp" line="+11"/>
         <source>New events found: %1</source>
         <translation>Nouveaux événements trouvés&#xa0;: %1</translation>
@@ -171,7 +176,7 @@
 <context>
     <name>DownloadTlWorker</name>
     <message>
-        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+87"/>
+        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+88"/>
         <source>Downloading time lock...</source>
         <translation>Téléchargement du blocage horaire...</translation>
     </message>
@@ -433,7 +438,7 @@ Dallas d&apos;audit</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/cli/devicecommand.cpp" line="+77"/>
+        <location filename="../../src/cli/devicecommand.cpp" line="+102"/>
         <source>Unable to find any USB interface</source>
         <translation>Impossible de trouver une interface USB</translation>
     </message>
@@ -1004,8 +1009,9 @@ Dallas d&apos;audit</translation>
         <translation>Samedi</translation>
     </message>
     <message>
-        <location filename="../../src/cli/command_download.cpp" line="+41"/>
+        <location filename="../../src/cli/command_download.cpp" line="+42"/>
         <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
+        <location filename="../../src/link/linktrace.cpp" line="+33"/>
         <source>not a regular file</source>
         <translation>pas un fichier ordinaire</translation>
     </message>
@@ -1037,7 +1043,7 @@ Dallas d&apos;audit</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_dallas.cpp" line="+74"/>
-        <location filename="../../src/cli/command_dallascreate.cpp" line="+47"/>
+        <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Attention&#xa0;: cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer&#xa0;?</translation>
     </message>
@@ -1329,7 +1335,17 @@ Dallas d&apos;audit</translation>
         <translation>Serveur mise à jour...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+10"/>
+        <source>Record a link trace</source>
+        <translation>Enregistrer la trace de liaison</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Choose...</source>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -1337,6 +1353,16 @@ Dallas d&apos;audit</translation>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/tracefiledialog.cpp" line="+34"/>
+        <source>Link trace file</source>
+        <translation>Fichier de la trace de liaison</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -1476,7 +1502,7 @@ Dallas d&apos;audit</translation>
         <translation>%p%</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+32"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -1524,7 +1550,7 @@ Dallas d&apos;audit</translation>
 <context>
     <name>UsersLogWorker</name>
     <message>
-        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+39"/>
+        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+40"/>
         <source>Unable to open USB interface</source>
         <translation>Impossible d&apos;ouvrir l&apos;interface USB</translation>
     </message>
@@ -1537,6 +1563,14 @@ Dallas d&apos;audit</translation>
         <location line="+1"/>
         <source>Lock&apos;s firmware not compatible with this function</source>
         <translation>Micrologiciel de la serrure non compatible avec cette fonction</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerTrace</name>
+    <message>
+        <location filename="../../src/acquire/workertrace.cpp" line="+18"/>
+        <source>The link trace could not be written: %1</source>
+        <translation>Impossible d&apos;écrire la trace de liaison : %1</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,11 @@
         <translation>Gereed</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Checking the events read so far: %1 of %2</source>
+        <translation>Controle van de tot nu toe gelezen gebeurtenissen: %1 van %2</translation>
+    </message>
+    <message>
         <location filename="../../src/acquire/core/auditdownload_newevents.cpp" line="+11"/>
         <source>New events found: %1</source>
         <translation>Nieuwe gebeurtenissen gevonden: %1</translation>
@@ -171,7 +176,7 @@
 <context>
     <name>DownloadTlWorker</name>
     <message>
-        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+87"/>
+        <location filename="../../src/acquire/core/timelockdownload.cpp" line="+88"/>
         <source>Downloading time lock...</source>
         <translation>Tijdslot downloaden...</translation>
     </message>
@@ -433,7 +438,7 @@ lezen</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/cli/devicecommand.cpp" line="+77"/>
+        <location filename="../../src/cli/devicecommand.cpp" line="+102"/>
         <source>Unable to find any USB interface</source>
         <translation>Geen USB-interface gevonden</translation>
     </message>
@@ -1004,8 +1009,9 @@ lezen</translation>
         <translation>Zaterdag</translation>
     </message>
     <message>
-        <location filename="../../src/cli/command_download.cpp" line="+41"/>
+        <location filename="../../src/cli/command_download.cpp" line="+42"/>
         <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
+        <location filename="../../src/link/linktrace.cpp" line="+33"/>
         <source>not a regular file</source>
         <translation>geen gewoon bestand</translation>
     </message>
@@ -1037,7 +1043,7 @@ lezen</translation>
     </message>
     <message>
         <location filename="../../src/app/mainwindow_dallas.cpp" line="+74"/>
-        <location filename="../../src/cli/command_dallascreate.cpp" line="+47"/>
+        <location filename="../../src/cli/command_dallascreate.cpp" line="+49"/>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Waarschuwing: deze bewerking wist alle gegevens in de Dallas-sleutel. Wilt u doorgaan?</translation>
     </message>
@@ -1329,7 +1335,17 @@ lezen</translation>
         <translation>Updateserver...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+10"/>
+        <source>Record a link trace</source>
+        <translation>Verbindingstrace vastleggen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Choose...</source>
+        <translation>Kiezen...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -1337,6 +1353,16 @@ lezen</translation>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/tracefiledialog.cpp" line="+34"/>
+        <source>Link trace file</source>
+        <translation>Bestand van de verbindingstrace</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Tekstbestanden (*.txt);;Alle bestanden (*)</translation>
     </message>
 </context>
 <context>
@@ -1476,7 +1502,7 @@ lezen</translation>
         <translation>%p%</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+32"/>
         <source>Exit</source>
         <translation>Afsluiten</translation>
     </message>
@@ -1524,7 +1550,7 @@ lezen</translation>
 <context>
     <name>UsersLogWorker</name>
     <message>
-        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+39"/>
+        <location filename="../../src/acquire/core/userslogdownload.cpp" line="+40"/>
         <source>Unable to open USB interface</source>
         <translation>Kan de USB-interface niet openen</translation>
     </message>
@@ -1537,6 +1563,14 @@ lezen</translation>
         <location line="+1"/>
         <source>Lock&apos;s firmware not compatible with this function</source>
         <translation>Firmware van het slot niet compatibel met deze functie</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerTrace</name>
+    <message>
+        <location filename="../../src/acquire/workertrace.cpp" line="+18"/>
+        <source>The link trace could not be written: %1</source>
+        <translation>De verbindingstrace kon niet worden geschreven: %1</translation>
     </message>
 </context>
 <context>
