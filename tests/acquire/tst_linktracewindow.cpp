@@ -70,6 +70,14 @@ void runFromWindow(MainWindow &window, const QString &how)
     }
 }
 
+// The two operations, as rows of the column "how".
+void addOperationRows()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("audit download") << "audit";
+    QTest::newRow("time-lock download") << "timelocks";
+}
+
 } // namespace
 
 // The link trace of the operations started from the window: recorded into the file of the
@@ -179,9 +187,7 @@ void TestLinkTraceWindow::operationAppendsItsFrames()
 
 void TestLinkTraceWindow::nothingIsWrittenWhileOff_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("audit download") << "audit";
-    QTest::newRow("time-lock download") << "timelocks";
+    addOperationRows();
 }
 
 void TestLinkTraceWindow::nothingIsWrittenWhileOff()
@@ -201,9 +207,7 @@ void TestLinkTraceWindow::nothingIsWrittenWhileOff()
 
 void TestLinkTraceWindow::traceThatCannotBeWrittenLeavesTheOperationRunning_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("audit download") << "audit";
-    QTest::newRow("time-lock download") << "timelocks";
+    addOperationRows();
 }
 
 void TestLinkTraceWindow::traceThatCannotBeWrittenLeavesTheOperationRunning()
