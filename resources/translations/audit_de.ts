@@ -150,7 +150,7 @@
     <message>
         <location line="+1"/>
         <source>Checking the events read so far: %1 of %2</source>
-        <translation>Prüfen der bisher gelesenen Ereignisse: %1 von %2</translation>
+        <translation>Bereits gelesene Ereignisse werden geprüft: %1 von %2</translation>
     </message>
     <message>
         <location filename="../../src/acquire/core/auditdownload_newevents.cpp" line="+11"/>

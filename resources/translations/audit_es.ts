@@ -150,7 +150,7 @@
     <message>
         <location line="+1"/>
         <source>Checking the events read so far: %1 of %2</source>
-        <translation>Comprobando los eventos leídos hasta ahora: %1 de %2</translation>
+        <translation>Comprobando los eventos ya leídos: %1 de %2</translation>
     </message>
     <message>
         <location filename="../../src/acquire/core/auditdownload_newevents.cpp" line="+11"/>

@@ -150,7 +150,7 @@
     <message>
         <location line="+1"/>
         <source>Checking the events read so far: %1 of %2</source>
-        <translation>Vérification des événements lus jusqu&apos;ici : %1 sur %2</translation>
+        <translation>Vérification des événements déjà lus : %1 sur %2</translation>
     </message>
     <message>
         <location filename="../../src/acquire/core/auditdownload_newevents.cpp" line="+11"/>
@@ -1570,7 +1570,7 @@ Dallas d&apos;audit</translation>
     <message>
         <location filename="../../src/acquire/workertrace.cpp" line="+18"/>
         <source>The link trace could not be written: %1</source>
-        <translation>Impossible d&apos;écrire la trace de liaison : %1</translation>
+        <translation>Impossible d&apos;écrire la trace de liaison&#xa0;: %1</translation>
     </message>
 </context>
 <context>

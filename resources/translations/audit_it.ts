@@ -150,7 +150,7 @@
     <message>
         <location line="+1"/>
         <source>Checking the events read so far: %1 of %2</source>
-        <translation>Verifica degli eventi letti finora: %1 di %2</translation>
+        <translation>Verifica degli eventi già letti: %1 di %2</translation>
     </message>
     <message>
         <location filename="../../src/acquire/core/auditdownload_newevents.cpp" line="+11"/>

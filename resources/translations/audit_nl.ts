@@ -150,7 +150,7 @@
     <message>
         <location line="+1"/>
         <source>Checking the events read so far: %1 of %2</source>
-        <translation>Controle van de tot nu toe gelezen gebeurtenissen: %1 van %2</translation>
+        <translation>Reeds gelezen gebeurtenissen controleren: %1 van %2</translation>
     </message>
     <message>
         <location filename="../../src/acquire/core/auditdownload_newevents.cpp" line="+11"/>

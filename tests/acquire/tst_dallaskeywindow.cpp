@@ -429,10 +429,13 @@ void TestDallasKeyWindow::failedReadKeepsTheAudit_data()
     QTest::addColumn<int>("faultKind");
     QTest::addColumn<int>("nth");
     QTest::addColumn<int>("byteIndex");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("pagesAsked");
     // Exchanges with the box from the click on: the version query of the interface check, the key
-    // query, then one per page. The key is pulled out before the fourth page read.
-    QTest::newRow("page reply one byte short") << int(SimFault::TruncateReply) << 6 << 33;
-    QTest::newRow("key pulled out") << int(SimFault::RemoveKeyWhileRead) << 4 << 0;
+    // query, then one per page. The fourth page's reply is short both times it is asked for; the
+    // key is pulled out before the fourth page read.
+    QTest::newRow("page reply one byte short twice") << int(SimFault::TruncateReply) << 6 << 33 << 2 << 5;
+    QTest::newRow("key pulled out") << int(SimFault::RemoveKeyWhileRead) << 4 << 0 << 1 << 4;
 }
 
 void TestDallasKeyWindow::failedReadKeepsTheAudit()
@@ -440,6 +443,8 @@ void TestDallasKeyWindow::failedReadKeepsTheAudit()
     QFETCH(int, faultKind);
     QFETCH(int, nth);
     QFETCH(int, byteIndex);
+    QFETCH(int, count);
+    QFETCH(int, pagesAsked);
     SimulatedSite site(SimTransport::UsbBridge);
     site.installation().insertKey(keyWithAudit(300, 20));
     QVERIFY(site.plugIn());
@@ -452,10 +457,11 @@ void TestDallasKeyWindow::failedReadKeepsTheAudit()
     fault.target = SimFault::kInterfaceTarget;
     fault.nth = nth;
     fault.byteIndex = byteIndex;
+    fault.count = count;
     site.installation().addFault(fault);
     window.on_toolButton_2_clicked();
     QCOMPARE(m_messages, QVector<Message>{critical(kCommunicationError)});
-    QCOMPARE(keyFrames(site, 0x04), 4);
+    QCOMPARE(keyFrames(site, 0x04), pagesAsked);
     QVERIFY(ShownAudit::of(window) == before);
 }
 

@@ -292,6 +292,9 @@ void TestDownloadAuditWindow::closingTheDialogWaitsForTheWorker()
     QTest::qWait(50);
 }
 
+// The lock stops answering for good at the fault's exchange.
+constexpr int kSilentFromHereOn = 1 << 20;
+
 void TestDownloadAuditWindow::failureShowsItsMessageAndLeavesTheTableEmpty()
 {
     SimulatedSite site(SimTransport::UsbBridge);
@@ -301,7 +304,7 @@ void TestDownloadAuditWindow::failureShowsItsMessageAndLeavesTheTableEmpty()
     fault.kind = SimFault::DropReply;
     fault.target = 1;
     fault.nth = 6;
-    fault.count = 8;
+    fault.count = kSilentFromHereOn;
     site.installation().addFault(fault);
     QVERIFY(site.plugIn());
 
@@ -335,7 +338,7 @@ void TestDownloadAuditWindow::failureKeepsTheAuditShown()
     fault.kind = SimFault::DropReply;
     fault.target = 1;
     fault.nth = 6;
-    fault.count = 8;
+    fault.count = kSilentFromHereOn;
     site.installation().addFault(fault);
     ModalDriver driver;
     chooseTarget(driver, 1, QStringLiteral("0"));

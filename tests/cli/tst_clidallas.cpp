@@ -245,8 +245,9 @@ void TestCliDallas::waitLimit()
 void TestCliDallas::pageFailureWritesNothing()
 {
     // The reply to the fourth page read (after the version query of the enumeration and the key
-    // query) stops short of the page's last byte.
-    const QJsonArray faults{QJsonObject{{"kind", "truncateReply"}, {"target", "interface"}, {"nth", 6}, {"byte", 33}}};
+    // query) stops short of the page's last byte, and so does the reply when it is asked again.
+    const QJsonArray faults{QJsonObject{
+        {"kind", "truncateReply"}, {"target", "interface"}, {"nth", 6}, {"count", 2}, {"byte", 33}}};
     useInstallation(installation(auditKeyDescription(30, 3), faults));
     const QString out = m_cli.filePath("short.aud");
     const CliRun result = run({"dallas-read", out});
