@@ -56,7 +56,7 @@ Figures download(LinkSpeed speed, double timeScale)
     int length = readFirstEvent6E(link, reply, sizeof reply, 1, FamilyOstrel, 8);
     while (length > 0 && reply[1] != 0x80) {
         ++figures.events;
-        length = readNextEvent7E(link, reply, sizeof reply, 1, FamilyOstrel, 8);
+        length = readNextEvent7E(link, reply, sizeof reply, 1, FamilyOstrel);
     }
     figures.elapsedMs = timer.elapsed();
     closeLink(link);

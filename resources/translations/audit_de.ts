@@ -1597,6 +1597,7 @@ auslesen</translation>
         <location filename="../../src/cli/archive_add.cpp" line="+67"/>
         <location filename="../../src/cli/command_download.cpp" line="+42"/>
         <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
+        <location filename="../../src/link/linktrace.cpp" line="+33"/>
         <source>not a regular file</source>
         <translation>keine reguläre Datei</translation>
     </message>
@@ -2033,7 +2034,17 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Update-Server...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+10"/>
+        <source>Record a link trace</source>
+        <translation>Verbindungsmitschnitt aufzeichnen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Choose...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -2041,6 +2052,16 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/tracefiledialog.cpp" line="+34"/>
+        <source>Link trace file</source>
+        <translation>Datei des Verbindungsmitschnitts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -2465,7 +2486,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%p%</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+32"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -2526,6 +2547,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+1"/>
         <source>Lock&apos;s firmware not compatible with this function</source>
         <translation>Firmware des Schlosses nicht mit dieser Funktion kompatibel</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerTrace</name>
+    <message>
+        <location filename="../../src/acquire/workertrace.cpp" line="+18"/>
+        <source>The link trace could not be written: %1</source>
+        <translation>Der Verbindungsmitschnitt konnte nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>

@@ -1597,6 +1597,7 @@ de auditoría</translation>
         <location filename="../../src/cli/archive_add.cpp" line="+67"/>
         <location filename="../../src/cli/command_download.cpp" line="+42"/>
         <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
+        <location filename="../../src/link/linktrace.cpp" line="+33"/>
         <source>not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
@@ -2033,7 +2034,17 @@ Do you want to replace it?</source>
         <translation>Actualizaciones...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+10"/>
+        <source>Record a link trace</source>
+        <translation>Registrar la traza del enlace</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Choose...</source>
+        <translation>Elegir...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
@@ -2041,6 +2052,16 @@ Do you want to replace it?</source>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/tracefiledialog.cpp" line="+34"/>
+        <source>Link trace file</source>
+        <translation>Archivo de la traza del enlace</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -2465,7 +2486,7 @@ Do you want to replace it?</source>
         <translation>%p%</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+32"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
@@ -2526,6 +2547,14 @@ Do you want to replace it?</source>
         <location line="+1"/>
         <source>Lock&apos;s firmware not compatible with this function</source>
         <translation>Firmware de la cerradura no compatible con esta función</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerTrace</name>
+    <message>
+        <location filename="../../src/acquire/workertrace.cpp" line="+18"/>
+        <source>The link trace could not be written: %1</source>
+        <translation>No se pudo escribir la traza del enlace: %1</translation>
     </message>
 </context>
 <context>

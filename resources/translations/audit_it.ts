@@ -1597,6 +1597,7 @@ Dallas di audit</translation>
         <location filename="../../src/cli/archive_add.cpp" line="+67"/>
         <location filename="../../src/cli/command_download.cpp" line="+42"/>
         <location filename="../../src/cli/openedaudit.cpp" line="+56"/>
+        <location filename="../../src/link/linktrace.cpp" line="+33"/>
         <source>not a regular file</source>
         <translation>non è un file regolare</translation>
     </message>
@@ -2033,7 +2034,17 @@ Sostituirlo?</translation>
         <translation>Server aggiornamenti...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+10"/>
+        <source>Record a link trace</source>
+        <translation>Registra la traccia del collegamento</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Choose...</source>
+        <translation>Scegli...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -2041,6 +2052,16 @@ Sostituirlo?</translation>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/tracefiledialog.cpp" line="+34"/>
+        <source>Link trace file</source>
+        <translation>File della traccia del collegamento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>File di testo (*.txt);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
@@ -2465,7 +2486,7 @@ Sostituirlo?</translation>
         <translation>%p%</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+32"/>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
@@ -2526,6 +2547,14 @@ Sostituirlo?</translation>
         <location line="+1"/>
         <source>Lock&apos;s firmware not compatible with this function</source>
         <translation>Firmware della serratura non compatibile con questa funzione</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerTrace</name>
+    <message>
+        <location filename="../../src/acquire/workertrace.cpp" line="+18"/>
+        <source>The link trace could not be written: %1</source>
+        <translation>Impossibile scrivere la traccia del collegamento: %1</translation>
     </message>
 </context>
 <context>

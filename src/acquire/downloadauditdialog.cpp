@@ -6,12 +6,13 @@ DownloadAuditDialog::DownloadAuditDialog(QWidget *parent, const DeviceLink &link
                                          int eventCount, int family,
                                          const std::optional<SecurityCodes> &codes,
                                          const QString &missingCodesReason,
-                                         std::optional<EarlierAudit> earlier)
+                                         std::optional<EarlierAudit> earlier, const QString &traceFile)
     : QDialog(parent)
     , m_panel(this, parent)
 {
     auto *worker = new DownloadAuditWorker(link, target, eventCount, family, codes, m_channel);
     worker->setMissingCodesReason(missingCodesReason);
+    worker->setTraceFile(traceFile);
     if (earlier)
         worker->setEarlierAudit(std::move(*earlier));
     WorkerHost::relayReports(worker, this);

@@ -22,11 +22,12 @@ public:
     // The worker runs on a closed copy of link, so the record itself may go at any time.
     // missingCodesReason: why no codes were found (a credential store that cannot be reached, for
     // one), said instead of the plain "not set" when a secure read needs them. earlier: the audit
-    // to extend with the events recorded since (see AuditDownload::setEarlierAudit).
+    // to extend with the events recorded since (see AuditDownload::setEarlierAudit). traceFile:
+    // the file the worker records the frames into (linktrace.h), none when empty.
     DownloadAuditDialog(QWidget *parent, const DeviceLink &link, quint8 target, int eventCount,
                         int family, const std::optional<SecurityCodes> &codes,
                         const QString &missingCodesReason = QString(),
-                        std::optional<EarlierAudit> earlier = std::nullopt);
+                        std::optional<EarlierAudit> earlier = std::nullopt, const QString &traceFile = QString());
 
     // What the download read; meaningful once exec() has returned Accepted.
     const AuditDownloadResult &result() const { return m_channel->result; }

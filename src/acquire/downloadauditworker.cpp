@@ -1,6 +1,7 @@
 #include "downloadauditworker.h"
 
 #include "workersignalreport.h"
+#include "workertrace.h"
 
 #include "acquire/core/securitycodeformat.h"
 
@@ -25,9 +26,11 @@ DownloadAuditWorker::~DownloadAuditWorker()
 void DownloadAuditWorker::doWork()
 {
     m_channel->done = false;
-    WorkerSignalReport<DownloadAuditWorker> report(this);
+    WorkerSignalReport<DownloadAuditWorker> signalReport(this);
+    WorkerTrace trace(m_traceFile, signalReport);
     AuditDownload download(&m_link, m_target, m_eventCount, m_family, m_codes ? &*m_codes : nullptr,
-                           &m_channel->stop, &report);
+                           &m_channel->stop, &trace.report());
+    download.setTrace(trace.trace());
     if (!m_missingCodesReason.isEmpty())
         download.setMissingCodesMessage(m_missingCodesReason);
     if (m_earlier)

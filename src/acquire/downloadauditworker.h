@@ -27,6 +27,8 @@ public:
     // Reads only the events newer than earlier (a copy of the audit shown), when it is of the
     // device identified.
     void setEarlierAudit(EarlierAudit earlier) { m_earlier = std::move(earlier); }
+    // Records the frames of the run into this file (linktrace.h); none when empty.
+    void setTraceFile(const QString &fileName) { m_traceFile = fileName; }
 
 signals:
     void updateProgress(int);
@@ -48,5 +50,6 @@ private:
     std::optional<SecurityCodes> m_codes;
     QString m_missingCodesReason;
     std::optional<EarlierAudit> m_earlier;
+    QString m_traceFile;
     WorkerChannelPtr<AuditDownloadResult> m_channel;
 };

@@ -12,7 +12,7 @@ constexpr int kHeight = 160;
 
 DownloadTlDialog::DownloadTlDialog(QWidget *parent, const DeviceLink &link,
                                    const std::optional<SecurityCodes> &codes,
-                                   const QString &missingCodesReason)
+                                   const QString &missingCodesReason, const QString &traceFile)
     : QDialog(parent)
     , m_panel(this, parent)
 {
@@ -22,6 +22,7 @@ DownloadTlDialog::DownloadTlDialog(QWidget *parent, const DeviceLink &link,
 
     auto *worker = new DownloadTlWorker(link, codes, m_channel);
     worker->setMissingCodesReason(missingCodesReason);
+    worker->setTraceFile(traceFile);
     WorkerHost::relayReports(worker, this);
     m_host.start(worker, this);
 }

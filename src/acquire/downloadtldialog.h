@@ -21,9 +21,10 @@ class DownloadTlDialog : public QDialog
 
 public:
     // The worker runs on a closed copy of link. missingCodesReason: why no codes were found, said
-    // instead of the plain "not set" when a wrapped read needs them.
+    // instead of the plain "not set" when a wrapped read needs them. traceFile: the file the worker
+    // records the frames into (linktrace.h), none when empty.
     DownloadTlDialog(QWidget *parent, const DeviceLink &link, const std::optional<SecurityCodes> &codes,
-                     const QString &missingCodesReason = QString());
+                     const QString &missingCodesReason = QString(), const QString &traceFile = QString());
 
     // What the download read; meaningful once exec() has returned Accepted.
     const TimeLockDownload::Result &result() const { return m_channel->result; }

@@ -1,6 +1,7 @@
 #include "downloadtlworker.h"
 
 #include "workersignalreport.h"
+#include "workertrace.h"
 
 #include "acquire/core/securitycodeformat.h"
 
@@ -21,8 +22,10 @@ DownloadTlWorker::~DownloadTlWorker()
 void DownloadTlWorker::doWork()
 {
     m_channel->done = false;
-    WorkerSignalReport<DownloadTlWorker> report(this);
-    TimeLockDownload download(&m_link, m_codes ? &*m_codes : nullptr, &m_channel->stop, &report);
+    WorkerSignalReport<DownloadTlWorker> signalReport(this);
+    WorkerTrace trace(m_traceFile, signalReport);
+    TimeLockDownload download(&m_link, m_codes ? &*m_codes : nullptr, &m_channel->stop, &trace.report());
+    download.setTrace(trace.trace());
     if (!m_missingCodesReason.isEmpty())
         download.setMissingCodesMessage(m_missingCodesReason);
     if (m_codes)

@@ -23,6 +23,8 @@ public:
 
     // Said instead of "Interface codes are not set" when the codes are missing for a known reason.
     void setMissingCodesReason(const QString &reason) { m_missingCodesReason = reason; }
+    // Records the frames of the run into this file (linktrace.h); none when empty.
+    void setTraceFile(const QString &fileName) { m_traceFile = fileName; }
 
 signals:
     void updateProgress(int);
@@ -41,5 +43,6 @@ private:
     DeviceLink m_link;
     std::optional<SecurityCodes> m_codes;
     QString m_missingCodesReason;
+    QString m_traceFile;
     WorkerChannelPtr<TimeLockDownload::Result> m_channel;
 };

@@ -2,7 +2,8 @@
 
 #include "readdallasworker.h"
 
-ReadDallasDialog::ReadDallasDialog(QWidget *parent, const DeviceLink &link, int pageCount, bool *success)
+ReadDallasDialog::ReadDallasDialog(QWidget *parent, const DeviceLink &link, int pageCount, bool *success,
+                                   const QString &traceFile)
     : QDialog(parent)
     , m_panel(this, parent)
     , m_success(success)
@@ -10,6 +11,7 @@ ReadDallasDialog::ReadDallasDialog(QWidget *parent, const DeviceLink &link, int 
     *m_success = false;
     m_panel.fixSizeApplicationModal();
     auto *worker = new ReadDallasWorker(link, pageCount, m_channel);
+    worker->setTraceFile(traceFile);
     connect(worker, &ReadDallasWorker::updateProgress, this, &ReadDallasDialog::updateProgress);
     connect(worker, &ReadDallasWorker::setProgress, this, &ReadDallasDialog::setProgress);
     connect(worker, &ReadDallasWorker::ErrorCritical, this, &ReadDallasDialog::ErrorCritical);

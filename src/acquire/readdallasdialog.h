@@ -19,7 +19,9 @@ class ReadDallasDialog : public QDialog
 
 public:
     // The worker runs on a closed copy of link. *success becomes true only when the read ends Done.
-    ReadDallasDialog(QWidget *parent, const DeviceLink &link, int pageCount, bool *success);
+    // traceFile: the file the worker records the frames into (linktrace.h), none when empty.
+    ReadDallasDialog(QWidget *parent, const DeviceLink &link, int pageCount, bool *success,
+                     const QString &traceFile = QString());
 
     // What the read brought; the whole key once exec() has returned Accepted.
     const DallasKeyReadResult &result() const { return m_channel->result; }

@@ -1,6 +1,7 @@
 #include "readdallasworker.h"
 
 #include "workersignalreport.h"
+#include "workertrace.h"
 
 namespace {
 
@@ -25,8 +26,10 @@ ReadDallasWorker::ReadDallasWorker(const DeviceLink &link, int pageCount,
 void ReadDallasWorker::doWork()
 {
     m_channel->done = false;
-    ReadReport report(this);
-    DallasKeyRead read(&m_link, &m_channel->stop, &report, m_pageCount);
+    ReadReport signalReport(this);
+    WorkerTrace trace(m_traceFile, signalReport);
+    DallasKeyRead read(&m_link, &m_channel->stop, &trace.report(), m_pageCount);
+    read.setTrace(trace.trace());
     DallasKeyReadResult result = read.run();
     if (result.done())
         m_channel->result = std::move(result);

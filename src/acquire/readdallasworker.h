@@ -16,6 +16,9 @@ class ReadDallasWorker : public QObject
 public:
     ReadDallasWorker(const DeviceLink &link, int pageCount, WorkerChannelPtr<DallasKeyReadResult> channel);
 
+    // Records the frames of the run into this file (linktrace.h); none when empty.
+    void setTraceFile(const QString &fileName) { m_traceFile = fileName; }
+
 signals:
     void updateProgress(int);
     void setProgress(bool);
@@ -33,5 +36,6 @@ public slots:
 private:
     DeviceLink m_link;
     int m_pageCount;
+    QString m_traceFile;
     WorkerChannelPtr<DallasKeyReadResult> m_channel;
 };

@@ -11,20 +11,23 @@ constexpr int kDeterminateMaximum = 100;
 }
 
 UsersLogDialog::UsersLogDialog(QWidget *parent, const DeviceLink &link, int lockNumber,
-                               const audit::DisplayOptions &display)
+                               const audit::DisplayOptions &display, const QString &traceFile)
     : QDialog(parent)
     , ui(std::make_unique<Ui::UsersLogDialog>())
     , m_messageParent(parent)
     , m_display(display)
 {
     ui->setupUi(this);
+    ui->labelStatus->hide();
     setWindowTitle(QStringLiteral("Quorvane Halvex Audit"));
 
     auto *worker = new UsersLogWorker(link, quint8(lockNumber), m_channel);
+    worker->setTraceFile(traceFile);
     connect(worker, &UsersLogWorker::updateProgress, this, &UsersLogDialog::updateProgress);
     connect(worker, &UsersLogWorker::setProgress, this, &UsersLogDialog::setProgress);
     connect(worker, &UsersLogWorker::ErrorCritical, this, &UsersLogDialog::ErrorCritical);
     connect(worker, &UsersLogWorker::ErrorInformation, this, &UsersLogDialog::ErrorInformation);
+    connect(worker, &UsersLogWorker::SetText, this, &UsersLogDialog::SetText);
     m_host.start(worker, this);
 }
 
@@ -64,6 +67,12 @@ void UsersLogDialog::ErrorCritical(QString message)
 void UsersLogDialog::ErrorInformation(QString message)
 {
     OperationMessages::information(m_messageParent, message);
+}
+
+void UsersLogDialog::SetText(QString message, bool)
+{
+    ui->labelStatus->setText(message);
+    ui->labelStatus->setVisible(!message.isEmpty());
 }
 
 void UsersLogDialog::on_btnExit_clicked()

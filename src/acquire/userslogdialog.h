@@ -23,9 +23,10 @@ class UsersLogDialog : public QDialog
     Q_OBJECT
 
 public:
-    // lockNumber: 1 to 5. display: the date and hour formats of the date column.
+    // lockNumber: 1 to 5. display: the date and hour formats of the date column. traceFile: the
+    // file the worker records the frames into (linktrace.h), none when empty.
     UsersLogDialog(QWidget *parent, const DeviceLink &link, int lockNumber,
-                   const audit::DisplayOptions &display);
+                   const audit::DisplayOptions &display, const QString &traceFile = QString());
     ~UsersLogDialog() override;
 
     // The block the worker holds; over tells when it has let go of the interface.
@@ -42,6 +43,8 @@ public slots:
     void setProgress(bool set);
     void ErrorCritical(QString message);
     void ErrorInformation(QString message);
+    // Shown below the table; the users log itself sets no text, only a word about the trace.
+    void SetText(QString message, bool isError);
 
 private slots:
     void on_btnExit_clicked();

@@ -28,12 +28,17 @@ class UsersLogWorker : public QObject
 public:
     UsersLogWorker(const DeviceLink &link, quint8 lockNumber, UsersLogChannelPtr channel);
 
+    // Records the frames of the run into this file (linktrace.h); none when empty.
+    void setTraceFile(const QString &fileName) { m_traceFile = fileName; }
+
 signals:
     void updateProgress(int);
     void setProgress(bool);
     void finished();
     void ErrorCritical(QString message);
     void ErrorInformation(QString message);
+    // The users log sets no status text of its own: only a word about the trace comes this way.
+    void SetText(QString message, bool isError);
 
 public slots:
     void doWork();
@@ -42,5 +47,6 @@ public slots:
 private:
     DeviceLink m_link;
     quint8 m_lockNumber;
+    QString m_traceFile;
     UsersLogChannelPtr m_channel;
 };

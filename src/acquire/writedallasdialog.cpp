@@ -2,12 +2,14 @@
 
 #include "writedallasworker.h"
 
-WriteDallasDialog::WriteDallasDialog(QWidget *parent, const DeviceLink &link, const audit::DallasKeyImage &image)
+WriteDallasDialog::WriteDallasDialog(QWidget *parent, const DeviceLink &link, const audit::DallasKeyImage &image,
+                                     const QString &traceFile)
     : QDialog(parent)
     , m_panel(this, parent)
 {
     m_panel.fixSizeApplicationModal();
     auto *worker = new WriteDallasWorker(link, image, m_channel);
+    worker->setTraceFile(traceFile);
     WorkerHost::relayReports(worker, this);
     m_host.start(worker, this);
 }

@@ -18,7 +18,9 @@ class WriteDallasDialog : public QDialog
 
 public:
     // The worker runs on a closed copy of link and a copy of the image (with its page count).
-    WriteDallasDialog(QWidget *parent, const DeviceLink &link, const audit::DallasKeyImage &image);
+    // traceFile: the file the worker records the frames into (linktrace.h), none when empty.
+    WriteDallasDialog(QWidget *parent, const DeviceLink &link, const audit::DallasKeyImage &image,
+                      const QString &traceFile = QString());
 
     // What the write did; pagesWritten tells how far a write that stopped part way came.
     const DallasKeyWriteResult &result() const { return m_channel->result; }

@@ -1,6 +1,7 @@
 #include "writedallasworker.h"
 
 #include "workersignalreport.h"
+#include "workertrace.h"
 
 WriteDallasWorker::WriteDallasWorker(const DeviceLink &link, const audit::DallasKeyImage &image,
                                      WorkerChannelPtr<DallasKeyWriteResult> channel)
@@ -13,8 +14,10 @@ WriteDallasWorker::WriteDallasWorker(const DeviceLink &link, const audit::Dallas
 void WriteDallasWorker::doWork()
 {
     m_channel->done = false;
-    WorkerSignalReport<WriteDallasWorker> report(this);
-    DallasKeyWrite write(&m_link, m_image, &m_channel->stop, &report);
+    WorkerSignalReport<WriteDallasWorker> signalReport(this);
+    WorkerTrace trace(m_traceFile, signalReport);
+    DallasKeyWrite write(&m_link, m_image, &m_channel->stop, &trace.report());
+    write.setTrace(trace.trace());
     m_channel->result = write.run();
     m_channel->done = m_channel->result.done();
     emit finished();

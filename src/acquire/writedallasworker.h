@@ -19,6 +19,9 @@ public:
     WriteDallasWorker(const DeviceLink &link, const audit::DallasKeyImage &image,
                       WorkerChannelPtr<DallasKeyWriteResult> channel);
 
+    // Records the frames of the run into this file (linktrace.h); none when empty.
+    void setTraceFile(const QString &fileName) { m_traceFile = fileName; }
+
 signals:
     void updateProgress(int);
     void setProgress(bool);
@@ -34,5 +37,6 @@ public slots:
 private:
     DeviceLink m_link;
     audit::DallasKeyImage m_image;
+    QString m_traceFile;
     WorkerChannelPtr<DallasKeyWriteResult> m_channel;
 };

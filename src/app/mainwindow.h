@@ -258,6 +258,9 @@ private:
     // Looks the security codes up for a device command, with the interface controls disabled
     // while the credential store may keep its event loop running.
     SecurityCodeLookup lookUpDeviceCodes();
+    // The file every device operation records its frames into while "Record a link trace" is on
+    // (Settings.ini, read afresh for each operation); empty while it is off.
+    QString linkTraceFile() const;
     // The four audit download entries differ only in the model family they pass on.
     void downloadAudit(int family);
     // The device the audit shown came from, when it is a device audit that a download may extend

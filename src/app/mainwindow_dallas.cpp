@@ -44,7 +44,7 @@ void MainWindow::on_toolButton_2_clicked()
     if (!link)
         return;
     bool success = false;
-    ReadDallasDialog dialog(this, *link, audit::kDallasPageCount, &success);
+    ReadDallasDialog dialog(this, *link, audit::kDallasPageCount, &success, linkTraceFile());
     prepareDialog(&dialog);
     // The audit shown goes only once the whole key has been read.
     if (dialog.exec() != QDialog::Accepted || !success)
@@ -95,7 +95,7 @@ void MainWindow::createDallasKey(quint8 familyCode, quint8 lockNumber)
     if (!link)
         return;
     // The image belongs to this creation; the audit shown is not touched.
-    WriteDallasDialog dialog(this, *link, audit::buildDallasKeyImage(familyCode, lockNumber));
+    WriteDallasDialog dialog(this, *link, audit::buildDallasKeyImage(familyCode, lockNumber), linkTraceFile());
     prepareDialog(&dialog);
     dialog.exec();
 }

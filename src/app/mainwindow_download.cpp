@@ -51,7 +51,7 @@ void MainWindow::downloadAudit(int family)
         return;
     SecurityCodeLookup codes = lookUpDeviceCodes();
     DownloadAuditDialog dialog(this, *link, quint8(target), eventCount, family, codes.codes, codes.problem,
-                               std::move(earlier));
+                               std::move(earlier), linkTraceFile());
     codes.wipe();
     prepareDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted)

@@ -1,6 +1,9 @@
 #include "mainwindow.h"
 
 #include "settingsdialog.h"
+#include "appcore/settingsfile.h"
+
+#include <QSettings>
 
 void MainWindow::on_btnSettings_clicked()
 {
@@ -10,4 +13,12 @@ void MainWindow::on_btnSettings_clicked()
     delete dialog;
     // Cancel too: the tables are redrawn from the formats stored now, whoever stored them.
     refreshTables();
+}
+
+QString MainWindow::linkTraceFile() const
+{
+    const QSettings settings(settingsFilePath(), QSettings::IniFormat);
+    if (!settings.value(SettingsKey::LinkTrace, false).toBool())
+        return QString();
+    return settings.value(SettingsKey::LinkTraceFile).toString();
 }

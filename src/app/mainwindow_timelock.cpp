@@ -145,7 +145,7 @@ void MainWindow::onTimeLock()
         return;
 
     SecurityCodeLookup codes = lookUpDeviceCodes();
-    DownloadTlDialog dialog(this, *link, codes.codes, codes.problem);
+    DownloadTlDialog dialog(this, *link, codes.codes, codes.problem, linkTraceFile());
     codes.wipe();
     prepareDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted)

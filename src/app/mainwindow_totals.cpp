@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "settingsfile.h"
+#include "appcore/settingsfile.h"
 
 #include "audit/audittotals.h"
 

@@ -31,7 +31,7 @@ void MainWindow::onLogDl()
 
     // The log is shown only, never part of the audit: nothing here asks about or marks the audit.
     auditDocument.usersLog.fill(0);
-    UsersLogDialog dialog(this, *link, lockNumber, storedDisplayOptions());
+    UsersLogDialog dialog(this, *link, lockNumber, storedDisplayOptions(), linkTraceFile());
     prepareDialog(&dialog);
     dialog.exec();
     if (dialog.isDone())

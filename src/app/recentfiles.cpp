@@ -1,6 +1,6 @@
 #include "recentfiles.h"
 
-#include "settingsfile.h"
+#include "appcore/settingsfile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,11 +3,13 @@
 
 #include "securitycodesdialog.h"
 #include "appcore/settingsfile.h"
+#include "tracefiledialog.h"
 
 #include "acquire/core/secretstore.h"
 #include "acquire/core/securitycodestore.h"
 #include "update/updateserverdialog.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QTime>
 
@@ -24,6 +26,8 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     const audit::NightHours night = storedNightHours();
     ui->timeEditNightStart->setTime(QTime(0, 0).addSecs(night.startMinute * 60));
     ui->timeEditNightEnd->setTime(QTime(0, 0).addSecs(night.endMinute * 60));
+    showTraceFile(settings.value(SettingsKey::LinkTraceFile).toString());
+    ui->checkBoxLinkTrace->setChecked(settings.value(SettingsKey::LinkTrace, false).toBool() && !m_traceFile.isEmpty());
 }
 
 SettingsDialog::~SettingsDialog()
@@ -40,6 +44,11 @@ void SettingsDialog::on_btnOk_clicked()
     night.startMinute = ui->timeEditNightStart->time().msecsSinceStartOfDay() / 60000;
     night.endMinute = ui->timeEditNightEnd->time().msecsSinceStartOfDay() / 60000;
     settings.setValue(SettingsKey::NightHours, night.text());
+    settings.setValue(SettingsKey::LinkTrace, ui->checkBoxLinkTrace->isChecked());
+    if (m_traceFile.isEmpty())
+        settings.remove(SettingsKey::LinkTraceFile);
+    else
+        settings.setValue(SettingsKey::LinkTraceFile, m_traceFile);
     settings.sync();
     accept();
 }
@@ -59,4 +68,31 @@ void SettingsDialog::on_buttonUpdateServer_clicked()
 {
     UpdateServerDialog dialog(this, secretStore());
     dialog.exec();
+}
+
+void SettingsDialog::on_checkBoxLinkTrace_clicked(bool checked)
+{
+    if (!checked || !m_traceFile.isEmpty())
+        return;
+    const QString fileName = TraceFileDialog::chooseFile(this, m_traceFile);
+    if (fileName.isEmpty())
+        ui->checkBoxLinkTrace->setChecked(false);
+    else
+        showTraceFile(fileName);
+}
+
+void SettingsDialog::on_buttonLinkTraceFile_clicked()
+{
+    const QString fileName = TraceFileDialog::chooseFile(this, m_traceFile);
+    if (!fileName.isEmpty())
+        showTraceFile(fileName);
+}
+
+void SettingsDialog::showTraceFile(const QString &fileName)
+{
+    m_traceFile = fileName;
+    const QString shown = QDir::toNativeSeparators(fileName);
+    ui->lineEditLinkTraceFile->setText(shown);
+    ui->lineEditLinkTraceFile->setToolTip(shown);
+    ui->lineEditLinkTraceFile->setCursorPosition(0);
 }

@@ -6,7 +6,8 @@ namespace Ui {
 class SettingsDialog;
 }
 
-// Lets the user choose the date order and the 12- or 24-hour clock used for every shown date.
+// Lets the user choose the date order and the 12- or 24-hour clock used for every shown date, and
+// whether the device operations record a link trace, into which file.
 class SettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -22,8 +23,14 @@ private slots:
     void on_buttonSecurityCodes_clicked();
     // The update server's password, too, lives in the credential store.
     void on_buttonUpdateServer_clicked();
+    // Turning the trace on without a file asks for one; without one chosen it stays off.
+    void on_checkBoxLinkTrace_clicked(bool checked);
+    void on_buttonLinkTraceFile_clicked();
 
 private:
+    void showTraceFile(const QString &fileName);
+
     Ui::SettingsDialog *ui;
     QString m_settingsPath;
+    QString m_traceFile;
 };

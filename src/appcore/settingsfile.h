@@ -32,6 +32,10 @@ constexpr char RecentAudits[] = "RecentAudits";
 constexpr char AuditFolder[] = "AuditFolder";
 constexpr char ExcelFolder[] = "ExcelFolder";
 constexpr char PdfFolder[] = "PdfFolder";
+// The link trace, set in the settings dialog: whether the device operations record their frames
+// (off by default) and the file they append them to.
+constexpr char LinkTrace[] = "LinkTrace";
+constexpr char LinkTraceFile[] = "LinkTraceFile";
 }
 
 // The path of Settings.ini, for reading: nothing is created.

@@ -30,6 +30,10 @@ struct TraceMask
 //
 // Lines starting with '#' say which operation ran on which interface. The file is appended to,
 // so a trace may hold several operations; linktracereader.h reads it back.
+//
+// A mask names places in one whole frame. Bytes the link did not take as one whole frame (a reply
+// it rejected, stale bytes) may hold pieces of other frames at any place, so while frames with
+// hidden bytes may still be on their way, such bytes are hidden whole.
 class LinkTrace
 {
 public:
@@ -37,8 +41,9 @@ public:
     LinkTrace(const LinkTrace &) = delete;
     LinkTrace &operator=(const LinkTrace &) = delete;
 
-    // Appends to fileName (created owner-only when new). False, with the reason, when it cannot be
-    // opened; the trace then records nothing.
+    // Appends to fileName (created owner-only when new). Only a regular file is taken: a FIFO or a
+    // device would block the operation or swallow the trace. False, with the reason, when it cannot
+    // be opened; the trace then records nothing.
     bool open(const QString &fileName, QString *error = nullptr);
     bool isOpen() const { return m_file.isOpen(); }
 
@@ -55,8 +60,10 @@ public:
     void discarded(const quint8 *bytes, int length, bool hide);
     // A line of its own about what the link decided.
     void note(const QString &text);
-    // The last frame sent or received had hidden bytes: stale bytes after it may be part of it.
-    bool lastFrameHidden() const { return m_lastHidden; }
+    // Frames with hidden bytes went over the link and no whole answer to a request without hidden
+    // bytes has come since: bytes out of place (stale, late, or a reply the link rejected) may be
+    // pieces of those frames, anywhere in what came.
+    bool lastFrameHidden() const { return m_hiddenInFlight; }
 
     // "** " for a hidden byte, two hex digits otherwise.
     static QString bytesText(const quint8 *bytes, int length, const TraceMask &mask);
@@ -67,5 +74,6 @@ private:
 
     QFile m_file;
     QElapsedTimer m_clock;
-    bool m_lastHidden = false;
+    bool m_hiddenInFlight = false;
+    bool m_lastSentHidden = false;
 };

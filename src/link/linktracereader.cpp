@@ -1,6 +1,7 @@
 #include "link/linktracereader.h"
 
 #include "link/crc8.h"
+#include "link/linkpaths.h"
 #include "link/linktrace.h"
 #include "link/lockbus.h"
 #include "link/lockframes.h"
@@ -12,8 +13,7 @@
 
 namespace {
 
-constexpr int kInterfaceBaud = 19200;
-constexpr int kDescriptionWidth = 46;
+constexpr int kDescriptionWidth = 60;
 // The seed endKeypadRead is sealed with, whatever the keypad's family.
 constexpr quint8 kEndReadSeed = 0x01;
 
@@ -89,6 +89,8 @@ int at(const TracedFrame &frame, int index)
 
 QString deviceName(int address)
 {
+    if (address < 0)
+        return QStringLiteral("hidden device");
     if (address == KEYPAD_ADDRESS)
         return QStringLiteral("keypad");
     if (address >= kFirstLockAddress && address <= kLastLockAddress)
@@ -234,6 +236,9 @@ QString Reader::request(const TracedFrame &frame)
 
 QString Reader::reply(const TracedFrame &frame)
 {
+    // Bytes hidden from the first on: nothing says what they were.
+    if (!known(frame, 0))
+        return QStringLiteral("hidden, %1 bytes").arg(frame.size());
     return m_interface ? interfaceReply(frame) : busReply(frame);
 }
 
@@ -254,11 +259,15 @@ QString Reader::line(const QString &text)
         return out;
     };
     if (direction == QLatin1String("open")) {
-        m_interface = rest.startsWith(QString::number(kInterfaceBaud));
-        return formatted(QStringLiteral("open at %1 baud (%2)")
-                             .arg(rest, m_interface ? QStringLiteral("interface") : QStringLiteral("bus")),
+        const QString baud = rest.section(QLatin1Char(' '), 0, 0);
+        m_interface = baud == QString::number(baudRateOf(LinkSpeed::Interface19200));
+        return formatted(QStringLiteral("at %1 baud (%2)%3")
+                             .arg(baud, m_interface ? QStringLiteral("interface") : QStringLiteral("bus"),
+                                  rest.contains(QLatin1String("failed")) ? QStringLiteral(", failed") : QString()),
                          QString());
     }
+    if (direction == QLatin1String("close"))
+        return formatted(QString(), QString());
     QString after;
     const TracedFrame frame = parseBytes(rest, &after);
     const QString bytes = rest.left(rest.size() - after.size()).trimmed();
@@ -266,8 +275,12 @@ QString Reader::line(const QString &text)
         return formatted(request(frame), bytes);
     if (direction == QLatin1String("<") && !frame.isEmpty())
         return formatted(reply(frame), after + QStringLiteral("  ") + bytes);
+    if (direction == QLatin1String("<"))
+        return formatted(rest.startsWith(QLatin1Char('-')) ? rest.mid(1).trimmed() : rest, QString());
     if (direction == QLatin1String("x"))
         return formatted(QStringLiteral("discarded, %1 bytes").arg(frame.size()), bytes);
+    if (direction == QLatin1String("#"))
+        return formatted(rest, QString());
     return text;
 }
 

@@ -3,7 +3,7 @@
 
 #include "acquire/modaldriver.h"
 #include "app/mainwindow.h"
-#include "app/settingsfile.h"
+#include "appcore/settingsfile.h"
 #include "app/unsavedauditquestion.h"
 #include "audit/deviceauditbytes.h"
 #include "ui_mainwindow.h"

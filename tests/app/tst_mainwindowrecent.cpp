@@ -4,7 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/messageboxrecorder.h"
 #include "app/recentfiles.h"
-#include "app/settingsfile.h"
+#include "appcore/settingsfile.h"
 #include "app/unsavedauditquestion.h"
 #include "audit/auditfile.h"
 #include "audit/deviceauditbytes.h"

@@ -1,12 +1,16 @@
 #include "settingsdialog.h"
 #include "appcore/settingsfile.h"
+#include "tracefiledialog.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QIcon>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimeEdit>
 #include <QtTest>
 
@@ -40,6 +44,40 @@ private:
         return found;
     }
 
+    static QCheckBox *traceBox(SettingsDialog &dialog)
+    {
+        auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("checkBoxLinkTrace"));
+        if (!box)
+            qFatal("no link trace box");
+        return box;
+    }
+
+    static QLineEdit *traceField(SettingsDialog &dialog)
+    {
+        auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("lineEditLinkTraceFile"));
+        if (!field)
+            qFatal("no link trace field");
+        return field;
+    }
+
+    // Answers the file dialog with answer, and keeps the names it was offered.
+    void answerTraceFile(const QString &answer)
+    {
+        m_offered.clear();
+        TraceFileDialog::setChooser([this, answer](QWidget *, const QString &suggested) {
+            m_offered << suggested;
+            return answer;
+        });
+    }
+
+    static QString documentsTrace()
+    {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(QStringLiteral("halvex-link-trace.txt"));
+    }
+
+    QStringList m_offered;
+
     static QByteArray fileContents()
     {
         QFile file(settingsFilePath());
@@ -51,7 +89,10 @@ private slots:
     {
         QFile::remove(settingsFilePath());
         QVERIFY(!QFile::exists(settingsFilePath()));
+        answerTraceFile(QString());
     }
+
+    void cleanupTestCase() { TraceFileDialog::setChooser(nullptr); }
 
     void freshStart()
     {
@@ -67,6 +108,83 @@ private slots:
         // The folders exist so that OK can write, but nothing was written yet.
         QVERIFY(QFileInfo(settingsFilePath()).dir().exists());
         QVERIFY(!QFile::exists(settingsFilePath()));
+        // No trace until the user asks for one, and the file is chosen, never typed.
+        QVERIFY(!traceBox(dialog)->isChecked());
+        QCOMPARE(traceBox(dialog)->text(), QStringLiteral("Record a link trace"));
+        QCOMPARE(traceField(dialog)->text(), QString());
+        QVERIFY(traceField(dialog)->isReadOnly());
+        QCOMPARE(button(dialog, "buttonLinkTraceFile")->text(), QStringLiteral("Choose..."));
+    }
+
+    // Turning the trace on without a file asks for one; Cancel there leaves it off. Either way
+    // OK stores what the dialog shows, and the dialog shows it again.
+    void linkTraceIsStoredAndShownAgain_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("file chosen") << QDir::temp().filePath(QStringLiteral("field trace.txt")) << true;
+        QTest::newRow("cancelled") << QString() << false;
+    }
+
+    void linkTraceIsStoredAndShownAgain()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, on);
+        answerTraceFile(answer);
+        {
+            SettingsDialog dialog;
+            dialog.show();
+            QTest::mouseClick(traceBox(dialog), Qt::LeftButton);
+            QCOMPARE(m_offered, QStringList{documentsTrace()});
+            QCOMPARE(traceBox(dialog)->isChecked(), on);
+            QCOMPARE(traceField(dialog)->text(), QDir::toNativeSeparators(answer));
+            QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        }
+        const QSettings settings(settingsFilePath(), QSettings::IniFormat);
+        QCOMPARE(settings.value(SettingsKey::LinkTrace).toBool(), on);
+        QCOMPARE(settings.contains(SettingsKey::LinkTraceFile), on);
+        QCOMPARE(settings.value(SettingsKey::LinkTraceFile).toString(), answer);
+
+        answerTraceFile(QStringLiteral("/never/asked.txt"));
+        SettingsDialog again;
+        QCOMPARE(traceBox(again)->isChecked(), on);
+        QCOMPARE(traceField(again)->text(), QDir::toNativeSeparators(answer));
+        QVERIFY(m_offered.isEmpty());
+    }
+
+    // With a file chosen, the box turns the trace off and on again without asking; Choose...
+    // offers the file in use and keeps it when cancelled.
+    void traceFileIsKeptAndChangedByChoose()
+    {
+        const QString first = QDir::temp().filePath(QStringLiteral("first.txt"));
+        const QString second = QDir::temp().filePath(QStringLiteral("second.txt"));
+        {
+            QSettings settings(settingsFilePathForWriting(), QSettings::IniFormat);
+            settings.setValue(SettingsKey::LinkTrace, true);
+            settings.setValue(SettingsKey::LinkTraceFile, first);
+        }
+        SettingsDialog dialog;
+        dialog.show();
+        QVERIFY(traceBox(dialog)->isChecked());
+        QTest::mouseClick(traceBox(dialog), Qt::LeftButton);
+        QTest::mouseClick(traceBox(dialog), Qt::LeftButton);
+        QVERIFY(traceBox(dialog)->isChecked());
+        QVERIFY(m_offered.isEmpty());
+
+        QTest::mouseClick(button(dialog, "buttonLinkTraceFile"), Qt::LeftButton);
+        QCOMPARE(m_offered, QStringList{first});
+        QCOMPARE(traceField(dialog)->text(), QDir::toNativeSeparators(first));
+        answerTraceFile(second);
+        QTest::mouseClick(button(dialog, "buttonLinkTraceFile"), Qt::LeftButton);
+        QCOMPARE(traceField(dialog)->text(), QDir::toNativeSeparators(second));
+        QTest::mouseClick(traceBox(dialog), Qt::LeftButton);
+        QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton);
+
+        // Off, the file stays for the next time the trace is turned on.
+        const QSettings settings(settingsFilePath(), QSettings::IniFormat);
+        QCOMPARE(settings.value(SettingsKey::LinkTrace).toBool(), false);
+        QCOMPARE(settings.value(SettingsKey::LinkTraceFile).toString(), second);
     }
 
     void formCarriesItsTextsAndSize()

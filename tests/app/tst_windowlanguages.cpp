@@ -5,7 +5,7 @@
 #include "acquire/unreachablecodestore.h"
 #include "app/mainwindow.h"
 #include "app/securitycodesdialog.h"
-#include "app/settingsfile.h"
+#include "appcore/settingsfile.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>

@@ -17,7 +17,7 @@
 
 #include "mainwindow.h"
 #include "securitycodesdialog.h"
-#include "settingsfile.h"
+#include "appcore/settingsfile.h"
 #include "ui_mainwindow.h"
 
 #include "acquire/unreachablecodestore.h"
