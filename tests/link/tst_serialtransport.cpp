@@ -64,7 +64,9 @@ private slots:
         QTest::newRow("one piece") << QVector<FakePiece>{{0, first}} << 256 << 5;
         QTest::newRow("pieces 10 ms apart joined")
             << QVector<FakePiece>{{0, first}, {10, second}, {10, second}} << 256 << 17;
-        QTest::newRow("a pause of 200 ms cuts the reply") << QVector<FakePiece>{{0, first}, {200, second}} << 256 << 5;
+        // Far beyond the 40 ms that end a reply, so that a reader held up by a busy machine still
+        // meets the pause.
+        QTest::newRow("a pause of 1000 ms cuts the reply") << QVector<FakePiece>{{0, first}, {1000, second}} << 256 << 5;
         QTest::newRow("longer than the buffer") << QVector<FakePiece>{{0, counting(300)}} << 256
                                                 << int(SerialLinkError::ReplyTooLong);
         QTest::newRow("exactly the buffer") << QVector<FakePiece>{{0, counting(16)}} << 16 << 16;

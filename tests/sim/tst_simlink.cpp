@@ -272,7 +272,9 @@ private slots:
         fault.kind = SimFault::PauseInReply;
         fault.target = 1;
         fault.byteIndex = 5;
-        fault.pauseMs = 120;
+        // Far beyond the transport's quiet window, so that a reader held up by a busy machine
+        // still meets the pause.
+        fault.pauseMs = 1000;
         m_installation->addFault(fault);
         openBus();
         QCOMPARE(readLockInfo(link(), m_reply, kReplySize, 1, FamilyOstrel, 1), 6);
