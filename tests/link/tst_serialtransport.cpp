@@ -143,6 +143,31 @@ private slots:
         QVERIFY(!link.serialPort);
     }
 
+    void enumerationWaitsForABoxHeldUp_data()
+    {
+        QTest::addColumn<QVector<FakePiece>>("answer");
+        const QByteArray versionReply = QByteArray::fromHex("0803000000020500");
+        // The box answers within milliseconds, but a busy computer may run its own side late.
+        QTest::newRow("answer 100 ms late") << QVector<FakePiece>{{100, versionReply}};
+        QTest::newRow("answer paused 100 ms in the middle")
+            << QVector<FakePiece>{{0, versionReply.left(3)}, {100, versionReply.mid(3)}};
+    }
+
+    void enumerationWaitsForABoxHeldUp()
+    {
+        QFETCH(QVector<FakePiece>, answer);
+        PtyDevice box;
+        QVERIFY(box.isValid());
+        box.serve([answer](const QByteArray &) { return answer; });
+        m_ports.entries = {{box.slavePath(), true, kInterfaceProductId}};
+
+        DeviceLinkList list;
+        enumerateInterfaces(list);
+        QCOMPARE(int(list.size()), 1);
+        QCOMPARE(list[0].name, box.slavePath());
+        QCOMPARE(list[0].version, 100 * 2 + 5);
+    }
+
     void enumerationListsUsbDevicesThenMatchingPorts()
     {
         const QByteArray versionReply = QByteArray::fromHex("0803000000020500");
