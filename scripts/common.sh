@@ -4,6 +4,10 @@
 HALVEX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 HALVEX_BUILD=${HALVEX_BUILD:-$HALVEX_ROOT/build}
 HALVEX_JOBS=${HALVEX_JOBS:-$(nproc 2>/dev/null || echo 2)}
+# Nearly all of a test's time is spent waiting for the simulated line (replies end at a quiet
+# wait of 25 or 40 ms) or for a process it started; the whole suite keeps the processors busy for
+# a small part of its time. So more tests run at once than there are processors.
+HALVEX_TEST_JOBS=${HALVEX_TEST_JOBS:-$((4 * HALVEX_JOBS))}
 HALVEX_FUZZ_BUILD=${HALVEX_FUZZ_BUILD:-$HALVEX_BUILD/fuzz}
 HALVEX_FUZZ_CORPUS=$HALVEX_ROOT/tests/fuzz/corpus
 
@@ -20,7 +24,7 @@ as_root() {
 as_invoking_user() {
     if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
         sudo -u "$SUDO_USER" -H \
-            --preserve-env=DISPLAY,XAUTHORITY,WAYLAND_DISPLAY,XDG_RUNTIME_DIR,QT_QPA_PLATFORM,HALVEX_BUILD,HALVEX_JOBS,HALVEX_FUZZ_BUILD \
+            --preserve-env=DISPLAY,XAUTHORITY,WAYLAND_DISPLAY,XDG_RUNTIME_DIR,QT_QPA_PLATFORM,HALVEX_BUILD,HALVEX_JOBS,HALVEX_TEST_JOBS,HALVEX_FUZZ_BUILD \
             "$@"
     else
         "$@"
@@ -55,7 +59,75 @@ configure_and_build() {
     as_invoking_user cmake --build "$dir" -j "$HALVEX_JOBS"
 }
 
+# run_tests BUILD_DIR [ctest options...]: runs every test of that build, offscreen.
+run_tests() {
+    local dir=$1
+    shift
+    (cd "$dir" && QT_QPA_PLATFORM=offscreen as_invoking_user ctest --output-on-failure -j "$HALVEX_TEST_JOBS" "$@")
+}
+
+# seed_test_order FROM_BUILD TO_BUILD: CTest starts the tests that took longest last time first;
+# a build that has not run its tests yet takes the times of another one, whose tests have the same
+# names, so that its longest tests do not start last.
+seed_test_order() {
+    local from=$1/Testing/Temporary/CTestCostData.txt to=$2/Testing/Temporary/CTestCostData.txt
+    if [ -f "$from" ] && [ ! -f "$to" ]; then
+        as_invoking_user mkdir -p "$(dirname "$to")"
+        as_invoking_user cp "$from" "$to"
+    fi
+}
+
 # The core and the libFuzzer targets of tests/fuzz, built with clang in $HALVEX_FUZZ_BUILD.
 build_fuzz_targets() {
     configure_and_build "$HALVEX_FUZZ_BUILD" -DHALVEX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+}
+
+# run_stage NAME COMMAND...: runs COMMAND as one stage of a script and notes how long it took, in
+# wall-clock time and in processor time (user and system, of everything it started). With
+# `trap print_stage_times EXIT` the script lists them at its end, also when a stage failed.
+HALVEX_STAGES=()
+run_stage() {
+    local name=$1
+    shift
+    local start cpu_before status=0
+    start=$(date +%s.%N)
+    children_cpu_seconds
+    cpu_before=$HALVEX_CHILDREN_CPU
+    "$@" || status=$?
+    children_cpu_seconds
+    HALVEX_STAGES+=("$name|$start|$(date +%s.%N)|$cpu_before|$HALVEX_CHILDREN_CPU|$status")
+    return "$status"
+}
+
+# Sets HALVEX_CHILDREN_CPU to the user and system time, in seconds, of the finished children of
+# this shell. `times` must run in this shell itself (a subshell has children of its own); its
+# second line holds the children's times, e.g. "1m2.500s 0m3.250s".
+children_cpu_seconds() {
+    local file
+    file=$(mktemp)
+    times >"$file"
+    HALVEX_CHILDREN_CPU=$(sed -n 2p "$file" | awk '{
+        total = 0
+        for (i = 1; i <= 2; ++i) { split($i, part, "m"); total += part[1] * 60 + part[2] }
+        printf "%.2f", total
+    }')
+    rm -f "$file"
+}
+
+print_stage_times() {
+    [ ${#HALVEX_STAGES[@]} -gt 0 ] || return 0
+    local entry name start end cpu_before cpu_after status wall cpu wall_total=0 cpu_total=0
+    echo
+    printf '%-24s %9s %11s\n' "Stage" "wall" "processor"
+    for entry in "${HALVEX_STAGES[@]}"; do
+        IFS='|' read -r name start end cpu_before cpu_after status <<<"$entry"
+        wall=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.0f", b - a }')
+        cpu=$(awk -v a="$cpu_before" -v b="$cpu_after" 'BEGIN { printf "%.0f", b - a }')
+        wall_total=$((wall_total + wall))
+        cpu_total=$((cpu_total + cpu))
+        printf '%-24s %5dm %02ds %7dm %02ds%s\n' "$name" $((wall / 60)) $((wall % 60)) $((cpu / 60)) $((cpu % 60)) \
+            "$([ "$status" -eq 0 ] || echo "  (failed, status $status)")"
+    done
+    printf '%-24s %5dm %02ds %7dm %02ds\n' "total" $((wall_total / 60)) $((wall_total % 60)) \
+        $((cpu_total / 60)) $((cpu_total % 60))
 }

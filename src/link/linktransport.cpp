@@ -12,7 +12,12 @@ namespace {
 // as such (and skipped) rather than failing as too long.
 constexpr int kProbeReplyCapacity = 1024;
 constexpr int kProbeWriteWaitMs = 1000;
-constexpr int kProbeReplyWaitMs = 40;
+// A box answers its version query within a few milliseconds, but the probe runs on whatever else
+// the computer is doing: the reply (and, once begun, the rest of a version reply) is waited for
+// as long as a USB device's first byte, so that a busy machine does not lose its box. Only then
+// does the quiet window decide that nothing more follows. A silent port costs this wait once.
+constexpr int kProbeReplyWaitMs = 500;
+constexpr int kProbeQuietMs = 40;
 constexpr int kSerialProbeLimit = kProbeReplyCapacity;
 
 qint32 versionFrom(const quint8 *reply)
@@ -65,7 +70,9 @@ QByteArray probeSerialPort(const QString &portName, QString *refused)
     QByteArray reply;
     if (port->write(frame, frameLength) == frameLength) {
         port->waitForBytesWritten(kProbeWriteWaitMs);
-        reply = SerialPath::collectReply(*port, kProbeReplyWaitMs, kProbeReplyWaitMs, kSerialProbeLimit);
+        reply = SerialPath::collectReply(*port, kProbeReplyWaitMs, kProbeReplyWaitMs, kVersionReplyLength - 1);
+        if (reply.size() >= kVersionReplyLength)
+            reply += SerialPath::collectReply(*port, kProbeQuietMs, kProbeQuietMs, kSerialProbeLimit);
     }
     port->close();
     return reply;

@@ -70,10 +70,7 @@ inline char *toString(const KeyRecordingReport::Text &text)
 inline DeviceLinkList simulatedInterfaces()
 {
     DeviceLinkList links;
-    // The serial probe gives the box 40 ms to answer; on a loaded machine the simulator's thread
-    // may miss that once.
-    for (int attempt = 0; attempt < 3 && links.empty(); ++attempt)
-        enumerateInterfaces(links);
+    enumerateInterfaces(links);
     return links;
 }
 

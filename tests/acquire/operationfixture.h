@@ -35,12 +35,11 @@ public:
     void errorInformation(const QString &message) override { information << message; }
 };
 
-// Enumerates the interfaces like the window does. The serial probe gives the box 40 ms to answer;
-// on a loaded machine the simulator's thread may miss that once, so it is asked again.
+// Enumerates the interfaces like the window does: once, so that a probe that misses the box
+// fails the test.
 inline void enumerateSimulatedInterfaces(DeviceLinkList &links)
 {
-    for (int attempt = 0; attempt < 3 && links.empty(); ++attempt)
-        enumerateInterfaces(links);
+    enumerateInterfaces(links);
 }
 
 // True when the operation left the link closed.

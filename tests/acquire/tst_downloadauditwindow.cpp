@@ -220,18 +220,18 @@ void TestDownloadAuditWindow::cancelDuringEventsKeepsTheWindowResponsive()
     connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start(20);
 
-    QElapsedTimer clock;
-    clock.start();
     window.onOstrAuditDl();
-    const qint64 elapsed = clock.elapsed();
     QVERIFY(cancelled);
     QVERIFY(m_messages.isEmpty());
     QVERIFY(window.document().events.isEmpty());
     QCOMPARE(window.ui->tableWidget->rowCount(), 0);
     const int nextRequests = site.framesTo(1, 0x7E);
     QVERIFY2(nextRequests > 10 && nextRequests < 390, qPrintable(QString::number(nextRequests)));
-    // The GUI thread went on with its own work while the worker talked to the lock.
-    QVERIFY2(ticks > elapsed / 20 / 2, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(elapsed)));
+    // The GUI thread went on with its own work while the worker talked to the lock. The lock
+    // takes at least its latency to answer each request, whatever the machine's speed: a thread
+    // left free for that long ticks at least half as often as asked (a blocked one not at all).
+    const int lineMs = nextRequests * site.installation().timing().latencyMs;
+    QVERIFY2(ticks >= lineMs / 20 / 2, qPrintable(QStringLiteral("%1 ticks in %2 ms of line time").arg(ticks).arg(lineMs)));
 }
 
 void TestDownloadAuditWindow::closingTheDialogWaitsForTheWorker_data()

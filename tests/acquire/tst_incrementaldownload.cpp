@@ -96,8 +96,8 @@ void TestIncrementalDownload::readsOnlyTheNewEvents()
     // Firmware 2: the keypad's identification comes through the wrapping.
     SimKeypadSetup keypadSetup;
     keypadSetup.events = kEarlierEvents;
-    site.addKeypad(keypadSetup);
-    site.addLockWithEvents(kEarlierEvents);
+    SimKeypad &keypad = site.addKeypad(keypadSetup);
+    SimLock &lock = site.addLockWithEvents(kEarlierEvents);
     QVERIFY(site.plugIn());
     const SecurityCodes codes = site.codes();
     const quint8 device = quint8(target);
@@ -119,6 +119,10 @@ void TestIncrementalDownload::readsOnlyTheNewEvents()
     QCOMPARE(incremental.report.texts.last(), QStringLiteral("New events found: %1").arg(newEvents));
     QVERIFY(std::is_sorted(incremental.report.progress.begin(), incremental.report.progress.end()));
     QVERIFY(incremental.report.progress.last() <= 100);
+    // The device's whole trail, as the simulator keeps it, newest first.
+    const QByteArray trail = target == kKeypad ? keypad.events().records() : lock.events().records();
+    QCOMPARE(trail.size(), (kEarlierEvents + newEvents) * kRecord);
+    QCOMPARE(wholeAudit(incremental), storedTrail(trail));
 
     Run fresh;
     download(fresh, device, 0, AuditDownload::Ostrel, &codes);

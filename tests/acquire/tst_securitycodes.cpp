@@ -82,6 +82,7 @@ class TestSecurityCodes : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void parsesHex_data();
@@ -105,6 +106,13 @@ private slots:
 private:
     QStringList m_messages;
 };
+
+// The session bus points at nothing, so that the real credential store is out of reach here on
+// every machine, as on a desktop without a Secret Service, and no test touches the user's own.
+void TestSecurityCodes::initTestCase()
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/halvex-test-bus");
+}
 
 void TestSecurityCodes::init()
 {
@@ -435,16 +443,14 @@ void TestSecurityCodes::dialogWithAStoreOffersNoFile()
     QVERIFY(!CodesFile::exists(CodesFile::defaultPath()));
 }
 
-// This machine has no secret service: the real credential store reports that, and the dialog
-// offers the file.
+// Without a secret service the real credential store reports that, and the dialog offers the file.
 void TestSecurityCodes::thisMachinesCredentialStoreIsOutOfReach()
 {
     KeychainSecurityCodeStore store;
     SecurityCodes codes;
     QString error;
-    store.load(&codes, &error);
-    if (error.isEmpty())
-        QSKIP("a credential store answers on this machine");
+    QVERIFY(!store.load(&codes, &error));
+    QVERIFY(!error.isEmpty());
     SecurityCodesDialog dialog(nullptr, &store);
     dialog.show();
     QVERIFY(dialog.findChild<QCheckBox *>("checkBoxCodesFile")->isVisible());

@@ -109,6 +109,24 @@ public:
         ::kill(pid_t(pid), SIGINT);
     }
 
+    // Whether an interrupt sent to the program is still waiting to be taken. Two sent before the
+    // program takes the first arrive as one, so a second Ctrl-C waits until this is false.
+    static bool interruptPending(const QProcess &process)
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        const quint64 interruptBit = quint64(1) << (SIGINT - 1);
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            // SigPnd: pending for the thread; ShdPnd: for the whole process, where kill() puts it.
+            if (line.startsWith("SigPnd:") || line.startsWith("ShdPnd:")) {
+                if (line.mid(7).trimmed().toULongLong(nullptr, 16) & interruptBit)
+                    return true;
+            }
+        }
+        return false;
+    }
+
 private:
     QTemporaryDir m_dir;
     QString m_config;

@@ -350,13 +350,22 @@ void TestCli::exitStatuses()
 
 void TestCli::interfacesAreListedOneALine()
 {
-    // Whatever this computer has: each box as the interface list shows it, "name - vX.Y".
-    const Run run = runCli({QStringLiteral("interfaces")});
+    // The simulator's drop-in as the vendor library, found on the library path: its box is listed
+    // as the interface list shows it, "name - vMAJOR.MINOR", on a line of its own.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile config(folder.filePath(QStringLiteral("installation.json")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(R"({"timing": {"timeScale": 0}, "interface": {"firmware": "3.12", "product": "Site box 7"}})");
+    config.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_LIBRARY_PATH"), QFileInfo(QStringLiteral(HALVEX_SIM_DROPIN_PATH)).absolutePath());
+    environment.insert(QStringLiteral("HALVEX_SIM_CONFIG"), config.fileName());
+
+    const Run run = runCli({QStringLiteral("interfaces")}, QStringLiteral(HALVEX_CLI_PATH), environment);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
-    const QRegularExpression line(QStringLiteral("^.+ - v\\d+\\.\\d+$"));
-    for (const QString &text : run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        QVERIFY2(line.match(text).hasMatch(), qPrintable(text));
+    QCOMPARE(run.out, QStringLiteral("Site box 7 - v3.12\n"));
 }
 
 void TestCli::interfacesShowTheSimulatedBox()
@@ -378,7 +387,7 @@ void TestCli::interfacesShowTheSimulatedBox()
     const Run run = runCli({QStringLiteral("interfaces")}, program, environment);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
-    QVERIFY2(run.out.startsWith(QStringLiteral("Bench box - v2.7\n")), qPrintable(run.out));
+    QCOMPARE(run.out, QStringLiteral("Bench box - v2.7\n"));
 }
 
 void TestCli::helpListsEveryCommand()

@@ -2,8 +2,6 @@
 
 #include "audit/auditdocument.h"
 #include "audit/auditfile.h"
-#include "audit/dallasaudit.h"
-#include "audit/deviceevents.h"
 #include "audit/dallasimage.h"
 #include "sim/simbuilder.h"
 #include "simulatedcli.h"
@@ -124,7 +122,9 @@ void TestCliDallas::initTestCase()
 
 void TestCliDallas::readWritesTheKeyAsADallasFile()
 {
-    useInstallation(installation(auditKeyDescription(120, 15)));
+    constexpr int kLockEvents = 120;
+    constexpr int kKeypadEvents = 15;
+    useInstallation(installation(auditKeyDescription(kLockEvents, kKeypadEvents)));
     const QString out = m_cli.filePath("key.aud");
     const CliRun result = run({"dallas-read", out});
     QCOMPARE(result.exitCode, 0);
@@ -136,18 +136,15 @@ void TestCliDallas::readWritesTheKeyAsADallasFile()
     const AuditFile::ReadResult file = AuditFile::readFile(out, *document);
     QVERIFY(file.valid);
     QVERIFY(file.isDallas());
-    QCOMPARE(imageOf(*document), auditKey(0x21, 1, 120, 15, kSerial).memory);
+    QCOMPARE(imageOf(*document), auditKey(0x21, 1, kLockEvents, kKeypadEvents, kSerial).memory);
     // The label is the download line of the information page, from the key's date record.
     QVERIFY2(file.label.startsWith("Download time and date: "), qPrintable(file.label));
 
-    // The file reads back as the audit the key holds: one row per event under the header.
+    // The file reads back as the audit the key holds: one row per event under the header, for
+    // each lock and keypad event the simulator wrote onto the key.
     const CliRun events = run({"events", out});
     QCOMPARE(events.exitCode, 0);
-    QCOMPARE(audit::decodeDallasAudit(*document).status, audit::DallasAuditStatus::Decoded);
-    audit::mergeEvents(*document);
-    audit::refineEvents(*document);
-    QVERIFY(document->events.size() > 100);
-    QCOMPARE(events.out.count("\r\n"), 1 + document->events.size());
+    QCOMPARE(events.out.count("\r\n"), 1 + kLockEvents + kKeypadEvents);
 }
 
 void TestCliDallas::readOfAnEmptyKeyIsSavedWithItsMessage()

@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
 
 namespace {
@@ -260,12 +259,11 @@ void TestCliDeviceReads::usersLogInterruptCancels()
     // At the speed of the line the 104 entries take several seconds.
     useInstallation(installation("2.20", true, 1.0));
     QProcess process;
-    process.setProcessEnvironment(m_cli.environment());
-    process.start(QStringLiteral(HALVEX_CLI_PATH), {"userslog", "--target", "1"});
-    QVERIFY(process.waitForStarted());
     QString err;
-    QTRY_VERIFY_WITH_TIMEOUT((err += QString::fromUtf8(process.readAllStandardError())).contains("10%"), 30000);
-    ::kill(pid_t(process.processId()), SIGINT);
+    m_cli.startUntil(process, {"userslog", "--target", "1"}, "10%", &err);
+    QVERIFY(!QTest::currentTestFailed());
+    SimulatedCli::interrupt(process);
+    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);

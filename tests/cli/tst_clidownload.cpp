@@ -252,7 +252,7 @@ void TestCliDownload::secondInterruptEndsAtOnce()
     startUntil(process, {"--family", "ostrel", "--target", "1", "--count", "10", out}, "Downloading audit... 26%", &err);
     SimulatedCli::interrupt(process);
     QVERIFY(!QTest::currentTestFailed());
-    QTest::qWait(50);
+    QTRY_VERIFY_WITH_TIMEOUT(!SimulatedCli::interruptPending(process), 30000);
     SimulatedCli::interrupt(process);
     QVERIFY(!QTest::currentTestFailed());
     QVERIFY(process.waitForFinished(10000));

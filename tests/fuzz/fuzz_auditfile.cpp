@@ -18,6 +18,9 @@
 
 #include <QTextStream>
 
+#include <array>
+#include <memory>
+
 namespace {
 
 constexpr int kReservedByte = 1;
@@ -34,6 +37,79 @@ constexpr CommandLine kFileCommands[] = {
     {"timelock", "T3"},  {"timelock", "Cl"}, {"timelock", "Op"}, {"timelock", "Dst"}, {"summary", nullptr},
 };
 constexpr int kCommandCount = int(sizeof kFileCommands / sizeof kFileCommands[0]);
+
+template <std::size_t N>
+QByteArray bytesOf(const std::array<quint8, N> &block)
+{
+    return QByteArray(reinterpret_cast<const char *>(block.data()), int(N));
+}
+
+// size bytes of the file from at, zeros where the file ends first.
+QByteArray fileBlock(const QByteArray &file, int at, int size)
+{
+    QByteArray block = at < file.size() ? file.mid(at, size) : QByteArray();
+    return block + QByteArray(size - block.size(), '\0');
+}
+
+// A document as constructed: no block touched, nothing decoded.
+bool asConstructed(const AuditDocument &document, bool fromDevice)
+{
+    static const auto constructed = std::make_unique<const AuditDocument>();
+    const AuditDocument &c = *constructed;
+    return document.dallasImage == c.dallasImage && document.deviceAudit == c.deviceAudit
+           && document.deviceInfo == c.deviceInfo && document.timeLock1 == c.timeLock1
+           && document.timeLock2 == c.timeLock2 && document.timeLock3 == c.timeLock3
+           && document.closingPeriods == c.closingPeriods && document.openingPeriods == c.openingPeriods
+           && document.dstTable == c.dstTable && document.userStatus == c.userStatus
+           && document.usersLog == c.usersLog && document.timeLockFormat == c.timeLockFormat
+           && document.events.isEmpty() && document.keypadEvents.isEmpty() && document.lockEvents.isEmpty()
+           && document.keypadName.isEmpty() && document.lockName.isEmpty() && document.downloadTime.isNull()
+           && document.fromDevice == fromDevice;
+}
+
+// The blocks of an accepted file are its bytes at the places its layout gives them, counted here
+// from the layout alone.
+bool blocksAsInFile(const QByteArray &file, const AuditDocument &document)
+{
+    using namespace AuditFile;
+    const quint8 type = quint8(file.at(0));
+    int at = kHeaderSize + file.at(2);
+    if (type == kTypeDallas)
+        return !document.fromDevice && bytesOf(document.dallasImage) == fileBlock(file, at, AuditDocument::kDallasImageSize);
+
+    at += kSourceSize;
+    const int auditSize = type == kTypeDeviceShortAudit ? kShortAuditSize : AuditDocument::kDeviceAuditSize;
+    if (!document.fromDevice
+        || bytesOf(document.deviceAudit) != fileBlock(file, at, auditSize) + QByteArray(AuditDocument::kDeviceAuditSize - auditSize, '\0'))
+        return false;
+    at += auditSize;
+    for (const QByteArray &block : {bytesOf(document.timeLock1), bytesOf(document.timeLock2), bytesOf(document.timeLock3),
+                                    bytesOf(document.closingPeriods), bytesOf(document.openingPeriods),
+                                    bytesOf(document.dstTable), bytesOf(document.deviceInfo)}) {
+        if (block != fileBlock(file, at, block.size()))
+            return false;
+        at += block.size();
+    }
+    // The format byte, from type 4 on (the type read as a signed number), selects the second
+    // layout of the periods only when it is 1.
+    const bool formatByte = qint8(type) > qint8(kTypeDeviceNoFormatByte) && at < file.size();
+    return document.timeLockFormat == ((formatByte && file.at(at) == 1) ? 1 : 0);
+}
+
+// A rejected file leaves the document as constructed (only the type byte, when there is one,
+// says whether it holds a device audit); an accepted one holds the file's blocks.
+void checkRead(const QByteArray &file)
+{
+    static const bool constructedFromDevice = AuditDocument().fromDevice;
+    AuditDocument &document = freshDocument(2);
+    const AuditFile::ReadResult result = AuditFile::read(file, document);
+    FUZZ_REQUIRE(result.typeRead == !file.isEmpty());
+    if (!result.valid) {
+        FUZZ_REQUIRE(asConstructed(document, result.typeRead ? !result.isDallas() : constructedFromDevice));
+        return;
+    }
+    FUZZ_REQUIRE(blocksAsInFile(file, document));
+}
 
 // What is opened and saved again must read back the same.
 void checkSavedAgain(const QByteArray &file)
@@ -117,9 +193,10 @@ void runCommand(const QByteArray &file)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
-    AuditFile::read(input, freshDocument(2));
+    checkRead(input);
 
     const QByteArray stamped = withMatchingDigest(input);
+    checkRead(stamped);
     checkSavedAgain(stamped);
     runCommand(stamped);
     return 0;

@@ -12,8 +12,16 @@
 #include "audit/deviceevents.h"
 #include "audit/eventtexts.h"
 #include "audit/infopage.h"
+#include "link/lockbus.h"
 
 #include <algorithm>
+
+namespace {
+
+// An event entry of the key: the time (4 bytes), the code and the value.
+constexpr int kEventEntrySize = 6;
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -35,6 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_REQUIRE(!result.infoDecoded && document.keypadName.isEmpty() && document.lockName.isEmpty());
 
     const int decoded = document.keypadEvents.size() + document.lockEvents.size();
+    // Every event is a 6-byte entry of the data area, and each went to the list of its source.
+    FUZZ_REQUIRE(decoded <= area.length / kEventEntrySize);
+    for (const AuditEvent &event : document.keypadEvents)
+        FUZZ_REQUIRE(event.source == KEYPAD_ADDRESS);
+    for (const AuditEvent &event : document.lockEvents)
+        FUZZ_REQUIRE(event.source != KEYPAD_ADDRESS);
     audit::mergeEvents(document);
     FUZZ_REQUIRE(document.events.size() == decoded);
     audit::refineEvents(document);

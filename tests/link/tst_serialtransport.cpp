@@ -64,7 +64,9 @@ private slots:
         QTest::newRow("one piece") << QVector<FakePiece>{{0, first}} << 256 << 5;
         QTest::newRow("pieces 10 ms apart joined")
             << QVector<FakePiece>{{0, first}, {10, second}, {10, second}} << 256 << 17;
-        QTest::newRow("a pause of 200 ms cuts the reply") << QVector<FakePiece>{{0, first}, {200, second}} << 256 << 5;
+        // Far beyond the 40 ms that end a reply, so that a reader held up by a busy machine still
+        // meets the pause.
+        QTest::newRow("a pause of 1000 ms cuts the reply") << QVector<FakePiece>{{0, first}, {1000, second}} << 256 << 5;
         QTest::newRow("longer than the buffer") << QVector<FakePiece>{{0, counting(300)}} << 256
                                                 << int(SerialLinkError::ReplyTooLong);
         QTest::newRow("exactly the buffer") << QVector<FakePiece>{{0, counting(16)}} << 16 << 16;
@@ -139,6 +141,31 @@ private slots:
                  int(SerialLinkError::Write));
         QVERIFY(closeLink(link));
         QVERIFY(!link.serialPort);
+    }
+
+    void enumerationWaitsForABoxHeldUp_data()
+    {
+        QTest::addColumn<QVector<FakePiece>>("answer");
+        const QByteArray versionReply = QByteArray::fromHex("0803000000020500");
+        // The box answers within milliseconds, but a busy computer may run its own side late.
+        QTest::newRow("answer 100 ms late") << QVector<FakePiece>{{100, versionReply}};
+        QTest::newRow("answer paused 100 ms in the middle")
+            << QVector<FakePiece>{{0, versionReply.left(3)}, {100, versionReply.mid(3)}};
+    }
+
+    void enumerationWaitsForABoxHeldUp()
+    {
+        QFETCH(QVector<FakePiece>, answer);
+        PtyDevice box;
+        QVERIFY(box.isValid());
+        box.serve([answer](const QByteArray &) { return answer; });
+        m_ports.entries = {{box.slavePath(), true, kInterfaceProductId}};
+
+        DeviceLinkList list;
+        enumerateInterfaces(list);
+        QCOMPARE(int(list.size()), 1);
+        QCOMPARE(list[0].name, box.slavePath());
+        QCOMPARE(list[0].version, 100 * 2 + 5);
     }
 
     void enumerationListsUsbDevicesThenMatchingPorts()

@@ -189,9 +189,14 @@ void TestInstallTree::audFilesGetTheirType()
 
 void TestInstallTree::udevRuleGivesTheSeatTheInterface()
 {
-    const QString rule = QStringLiteral("lib/udev/rules.d/70-quorvane-halvex-audit.rules");
-    // The uaccess tag is applied by 73-seat-late.rules, so it must be set by a rule read before.
-    QVERIFY(QFileInfo(rule).fileName() < QStringLiteral("73-seat-late.rules"));
+    // The rule file as installed: udev reads the files of all its folders in the order of their
+    // names, and the uaccess tag is applied by 73-seat-late.rules, so ours must come before.
+    const QStringList installed =
+        QDir(path(QStringLiteral("lib/udev/rules.d"))).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QCOMPARE(installed.size(), 1);
+    QVERIFY2(installed.first() < QStringLiteral("73-seat-late.rules"), qPrintable(installed.first()));
+    QVERIFY(installed.first().endsWith(QStringLiteral(".rules")));
+    const QString rule = QStringLiteral("lib/udev/rules.d/") + installed.first();
     const QString productId = QStringLiteral("%1").arg(kInterfaceProductId, 4, 16, QLatin1Char('0'));
     QStringList rules;
     for (const QString &line : readText(path(rule)).split(QLatin1Char('\n'))) {

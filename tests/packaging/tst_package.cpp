@@ -97,7 +97,9 @@ private:
     QString unpacked(const QString &relative) const { return m_dir.filePath(QStringLiteral("root/usr/") + relative); }
     QString field(const QString &name) const;
     // A lock audit of two events, and a German catalogue of the program's texts in the package.
-    void writeAuditAndCatalogue();
+    void writeAudit();
+    // A small German catalogue in the unpacked share folder, in place of the packaged one.
+    void putGermanCatalogue();
 
     QTemporaryDir m_dir;
     QString m_package;
@@ -125,7 +127,7 @@ void TestPackage::initTestCase()
         QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_package, m_dir.filePath(QStringLiteral("root"))});
     QVERIFY2(unpack.finished && unpack.exitCode == 0, qPrintable(unpack.err));
     qInfo("packed and unpacked in %lld ms", static_cast<long long>(clock.elapsed()));
-    writeAuditAndCatalogue();
+    writeAudit();
 }
 
 QString TestPackage::field(const QString &name) const
@@ -133,7 +135,7 @@ QString TestPackage::field(const QString &name) const
     return Installed::run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), m_package, name}).out.trimmed();
 }
 
-void TestPackage::writeAuditAndCatalogue()
+void TestPackage::writeAudit()
 {
     auto document = std::make_unique<AuditDocument>();
     document->fromDevice = true;
@@ -142,9 +144,12 @@ void TestPackage::writeAuditAndCatalogue()
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("audits"))));
     m_audit = m_dir.filePath(QStringLiteral("audits/shop.aud"));
     QVERIFY(AuditFile::writeFile(m_audit, AuditFile::write(*document, QString(), AuditFile::kSourceLock)));
+}
 
-    if (TestCatalogue::lrelease().isEmpty())
-        QSKIP("lrelease is not installed");
+void TestPackage::putGermanCatalogue()
+{
+    // The build made its own catalogues with the same tool.
+    QVERIFY2(!TestCatalogue::lrelease().isEmpty(), "lrelease is not installed");
     const QString folder = unpacked(QStringLiteral(HALVEX_CATALOGUE_INSTALL_DIR));
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(TestCatalogue::make(folder + QStringLiteral("/audit_de.qm"), QStringLiteral("de"),
@@ -215,6 +220,8 @@ void TestPackage::holdsTheInstallation()
 
 void TestPackage::cliRunsFromTheUnpackedPackage()
 {
+    putGermanCatalogue();
+    QVERIFY(!QTest::currentTestFailed());
     const QString cli = unpacked(QStringLiteral("bin/halvex-audit-cli"));
     Installed::Result run = Installed::run(cli, {QStringLiteral("events"), m_audit});
     QCOMPARE(run.exitCode, 0);

@@ -123,19 +123,24 @@ private slots:
 
     void pauseCutsTheReplyAndTheRestArrivesLater()
     {
+        // Far longer than the host's quiet window, so that even a host held up by a busy machine
+        // reads before the pause is over.
+        constexpr int kPauseMs = 1000;
         SimFault fault;
         fault.kind = SimFault::PauseInReply;
         fault.byteIndex = 3;
-        fault.pauseMs = 150;
+        fault.pauseMs = kPauseMs;
         m_installation->addFault(fault);
+        QElapsedTimer sinceRequest;
+        sinceRequest.start();
         const QByteArray head = firstEvent();
         QCOMPARE(head.size(), 4);
-        QTest::qWait(200);
         quint8 rest[64];
         quint32 got = 0;
-        m_rig->bridge.setTimeouts(10, 10);
+        m_rig->bridge.setTimeouts(10 * kPauseMs, 10);
         QCOMPARE(m_rig->bridge.read(m_rig->host.handle(), rest, sizeof rest, &got), int(UsbBridgeApi::kSuccess));
         QCOMPARE(int(got), 7);
+        QVERIFY2(sinceRequest.elapsed() >= kPauseMs, qPrintable(QString::number(sinceRequest.elapsed())));
     }
 
     void unplugInTheMiddle()
@@ -275,14 +280,22 @@ private slots:
 
     void purgeAfterWriteKeepsTheReplyButDropsStaleBytes()
     {
+        constexpr int kPauseMs = 30;
         SimFault fault;
         fault.kind = SimFault::PauseInReply;
         fault.byteIndex = 1;
-        fault.pauseMs = 30;
+        fault.pauseMs = kPauseMs;
         m_installation->addFault(fault);
-        QCOMPARE(firstEvent().size(), 2);
-        QTest::qWait(60);
-        // The rest of the cut reply has arrived meanwhile; the next exchange purges it first.
+        // The host takes the two bytes before the pause and no more, however late it reads.
+        m_rig->host.send(busFrame(1, QByteArray::fromHex("6e000000"), kFamilyOstrel));
+        quint8 head[2];
+        quint32 got = 0;
+        m_rig->bridge.setTimeouts(500, 500);
+        QCOMPARE(m_rig->bridge.read(m_rig->host.handle(), head, sizeof head, &got), int(UsbBridgeApi::kSuccess));
+        QCOMPARE(int(got), 2);
+        // The line's clock is the one the pause runs on: after waiting it out, the rest of the cut
+        // reply has arrived, whatever the load. The next exchange purges it first.
+        QTest::qWait(2 * kPauseMs);
         QCOMPARE(nextEvent().mid(2, 8), record(1));
     }
 };

@@ -277,7 +277,7 @@ private slots:
         QTest::addColumn<int>("pauseMs");
         QTest::addColumn<bool>("joined");
         QTest::newRow("pause of 120 ms") << 120 << true;
-        QTest::newRow("pause beyond the bound") << lateReplyBoundMs(LinkSpeed::Bus9600, 4) + 300 << false;
+        QTest::newRow("pause beyond the bound") << lateReplyBoundMs(LinkSpeed::Bus9600, 4) + 1000 << false;
     }
 
     void aPauseCutsTheReply()

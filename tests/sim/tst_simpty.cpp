@@ -30,7 +30,10 @@ private:
         return port;
     }
 
-    static QByteArray exchange(QSerialPort &port, const QByteArray &frame)
+    // The reply ends at a quiet wait of 40 ms, as the transport reads it; while fewer than
+    // expectedSize bytes have come, a wait may last as long as the one for the first byte, since
+    // the box paces a reply at the line rate from a thread that a busy machine may hold up.
+    static QByteArray exchange(QSerialPort &port, const QByteArray &frame, int expectedSize = 0)
     {
         port.write(frame);
         port.waitForBytesWritten(500);
@@ -38,7 +41,7 @@ private:
         if (!port.waitForReadyRead(500))
             return reply;
         reply = port.readAll();
-        while (port.waitForReadyRead(40))
+        while (port.waitForReadyRead(reply.size() < expectedSize ? 500 : 40))
             reply += port.readAll();
         return reply;
     }
@@ -97,7 +100,7 @@ private slots:
         port->waitForBytesWritten(500);
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(exchange(*port, busFrame(1, QByteArray::fromHex("23"), kFamilyOstrel)).size(), 160);
+        QCOMPARE(exchange(*port, busFrame(1, QByteArray::fromHex("23"), kFamilyOstrel), 160).size(), 160);
         // 164 bytes of 10 bits at 2400 baud.
         QVERIFY2(timer.elapsed() >= 683, qPrintable(QString::number(timer.elapsed())));
     }

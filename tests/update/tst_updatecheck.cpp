@@ -19,7 +19,8 @@ namespace {
 const QString kTitle = QStringLiteral("Quorvane Halvex Audit");
 const QString kQuestion = QStringLiteral("An update is available. Do you want to download and install it?");
 const QString kNoUpdate = QStringLiteral("No update available");
-constexpr int kAnswerTimeoutMs = 20000;
+// Only a server that never answers waits this long.
+constexpr int kAnswerTimeoutMs = 60000;
 
 // How a failed check fails.
 enum class Fault { WrongPassword, UnknownUser, NoVersionFile, ServerDown };
@@ -49,7 +50,8 @@ private slots:
 private:
     struct Check
     {
-        bool sent = false; // a request went out
+        bool sent = false;     // a request went out
+        bool answered = false; // and its answer came and was handled
         QVector<Box> boxes;
     };
     static Check awaitAnswer(QNetworkAccessManager *manager, const MessageBoxRecorder &recorder);
@@ -89,8 +91,7 @@ TestUpdateCheck::Check TestUpdateCheck::awaitAnswer(QNetworkAccessManager *manag
     if (check.sent) {
         QSignalSpy answered(manager, &QNetworkAccessManager::finished);
         // The slot that handles the answer runs before the spy records, so its boxes are all there.
-        if (!QTest::qWaitFor([&] { return answered.count() > 0; }, kAnswerTimeoutMs))
-            qWarning("no answer from the update server");
+        check.answered = QTest::qWaitFor([&] { return answered.count() > 0; }, kAnswerTimeoutMs);
     } else {
         QTest::qWait(100);
     }
@@ -139,6 +140,7 @@ void TestUpdateCheck::versionFileDecidesTheQuestion()
     const Check startUp = startUpCheck();
     const Check manual = manualCheck();
     QVERIFY(startUp.sent && manual.sent);
+    QVERIFY(startUp.answered && manual.answered);
     const QVector<Box> &atStart = startUp.boxes;
     const QVector<Box> &onRequest = manual.boxes;
     if (offered) {
@@ -193,10 +195,15 @@ void TestUpdateCheck::failedCheckIsSilentAtStartAndNoUpdateOnRequest()
         break;
     }
 
+    // Silence at start only counts once the failed answer has come.
     const Check startUp = startUpCheck();
     QVERIFY(startUp.sent);
+    QVERIFY(startUp.answered);
     QCOMPARE(startUp.boxes.size(), 0);
-    const QVector<Box> onRequest = manualCheck().boxes;
+    const Check manual = manualCheck();
+    QVERIFY(manual.sent);
+    QVERIFY(manual.answered);
+    const QVector<Box> &onRequest = manual.boxes;
     QCOMPARE(onRequest.size(), 1);
     QCOMPARE(onRequest.at(0).icon, QMessageBox::Information);
     QCOMPARE(onRequest.at(0).text, kNoUpdate);

@@ -59,13 +59,13 @@ private:
 
 void TestEventReport::init()
 {
-    SKIP_WITHOUT_POPPLER();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
 void TestEventReport::emptyTableGivesOnePage()
 {
+    SKIP_WITHOUT_POPPLER();
     const QString path = m_dir->filePath(QStringLiteral("empty.pdf"));
     QVERIFY(EventReport::write(path, {}, QStringLiteral("Download time and date: 12/03/2020 08.00.00")));
     QCOMPARE(ExportReaders::pdfPages(path), 1);
@@ -77,6 +77,7 @@ void TestEventReport::emptyTableGivesOnePage()
 
 void TestEventReport::everyRowInOrderAcrossPages()
 {
+    SKIP_WITHOUT_POPPLER();
     const QString path = m_dir->filePath(QStringLiteral("rows.pdf"));
     const QVector<audit::EventRowTexts> table = rows(230);
     QVERIFY(EventReport::write(path, table, QString()));
@@ -100,6 +101,7 @@ void TestEventReport::everyRowInOrderAcrossPages()
 
 void TestEventReport::footerShowsThePathThePageAndTheDownloadLine()
 {
+    SKIP_WITHOUT_POPPLER();
     const QString path = m_dir->filePath(QStringLiteral("footer.pdf"));
     QVERIFY(EventReport::write(path, rows(230), QStringLiteral("Downloaded today")));
     const QVector<QVector<ExportReaders::Word>> pages = ExportReaders::pdfWords(path);
@@ -132,6 +134,7 @@ void TestEventReport::longFooterTextsShowWhole_data()
 
 void TestEventReport::longFooterTextsShowWhole()
 {
+    SKIP_WITHOUT_POPPLER();
     QFETCH(QString, folder);
     QFETCH(QString, label);
     QVERIFY(QDir(m_dir->path()).mkpath(folder.isEmpty() ? QStringLiteral(".") : folder));
@@ -162,6 +165,7 @@ void TestEventReport::longFooterTextsShowWhole()
 
 void TestEventReport::textsPrintAsThemselves()
 {
+    SKIP_WITHOUT_POPPLER();
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("R&D <lab>")));
     const QString path = m_dir->filePath(QStringLiteral("R&D <lab>/a&b.pdf"));
     QVector<audit::EventRowTexts> table = rows(2);

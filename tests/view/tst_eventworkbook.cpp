@@ -61,7 +61,6 @@ private:
 
 void TestEventWorkbook::init()
 {
-    SKIP_WITHOUT_OPENPYXL();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
@@ -76,6 +75,7 @@ QJsonObject TestEventWorkbook::written(const QVector<audit::EventRowTexts> &rows
 
 void TestEventWorkbook::titlesWidthsAndEmptyFirstRowAndColumn()
 {
+    SKIP_WITHOUT_OPENPYXL();
     const QJsonObject workbook = written(sampleRows(2));
     QVERIFY(!workbook.isEmpty());
     QCOMPARE(workbook.value(QStringLiteral("sheets")).toInt(), 1);
@@ -114,6 +114,7 @@ void TestEventWorkbook::outlineOfTheRows_data()
 
 void TestEventWorkbook::outlineOfTheRows()
 {
+    SKIP_WITHOUT_OPENPYXL();
     QFETCH(int, rowCount);
     const QJsonObject workbook = written(sampleRows(rowCount));
     QVERIFY(!workbook.isEmpty());
@@ -131,6 +132,7 @@ void TestEventWorkbook::outlineOfTheRows()
 
 void TestEventWorkbook::everyValueIsAText()
 {
+    SKIP_WITHOUT_OPENPYXL();
     const QVector<audit::EventRowTexts> rows = {
         {QStringLiteral("1"), QStringLiteral("=SUM(A1:A2)"), QStringLiteral("0042"), QStringLiteral("3.5"),
          QStringLiteral("A & B <c> Größe")},
