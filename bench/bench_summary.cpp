@@ -5,7 +5,7 @@
 // best processor time, which other work on a shared machine disturbs less.
 
 #include "benchtiming.h"
-#include "largeaudit.h"
+#include "audit/largeaudit.h"
 
 #include "audit/auditoverview.h"
 #include "audit/deviceevents.h"
