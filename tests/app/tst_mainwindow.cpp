@@ -263,9 +263,9 @@ void MainWindowTest::menusHoldTheirEntriesInOrder_data()
     // The entries of the whole table, of the rows the filters show, then (after a separator)
     // printing.
     QTest::newRow("export") << "buttonExport"
-                            << QStringList{"Export to Pdf", "Export to Excel", "Export shown rows to Excel",
-                                           "Export shown rows to PDF", "", "Print...", "Print preview...",
-                                           "Export summary to PDF"}
+                            << QStringList{"Export to Pdf", "Export to Excel", "Export summary to PDF",
+                                           "Export shown rows to Excel", "Export shown rows to PDF", "",
+                                           "Print...", "Print preview..."}
                             << true << false;
     QTest::newRow("key") << "buttonWriteDallas"
                          << QStringList{"Pavora - Lock 1", "Pavora - Lock 2", "Kelvra"} << false << false;

@@ -115,7 +115,7 @@ private slots:
 
         emit window.summaryPage->countLabel(audit::EventKind::Openings)->linkActivated(QStringLiteral("openings"));
         QCOMPARE(window.ui->tabWidget->currentIndex(), 0);
-        QCheckList *events = window.findChildren<QCheckList *>().at(2);
+        QCheckList *events = window.ui->widget->findChildren<QCheckList *>().at(2);
         QCOMPARE(events->tickedTexts(), QStringList{QStringLiteral("Bolt open (5)")});
         QCOMPARE(visibleRows(window.ui->tableWidget),
                  (QStringList{QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("12")}));
