@@ -73,6 +73,11 @@ public:
     bool sealsReplies() const { return m_sealsReplies; }
     void setSealsReplies(bool sealed) { m_sealsReplies = sealed; }
 
+    // Bytes the device sends after every reply frame (none by default): a device that says more
+    // than its frame.
+    const QByteArray &bytesAfterReplies() const { return m_bytesAfterReplies; }
+    void setBytesAfterReplies(const QByteArray &bytes) { m_bytesAfterReplies = bytes; }
+
     SimEventLog &events() { return m_events; }
     const SimEventLog &events() const { return m_events; }
 
@@ -96,5 +101,6 @@ private:
     QVector<quint32> m_speeds{2400, 9600};
     bool m_identifySupported = true;
     bool m_sealsReplies = true;
+    QByteArray m_bytesAfterReplies;
     SimEventLog m_events;
 };

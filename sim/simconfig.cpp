@@ -10,6 +10,12 @@ using namespace SimProtocol;
 
 namespace {
 
+// Bytes after a reply frame that a simulated device may send.
+constexpr int kMostBytesAfterReply = 8;
+// What such a device sends: not zero, which would make the bytes after a frame look like a longer
+// frame that still checks (a zero after a CRC keeps the CRC of the whole at zero).
+constexpr char kByteAfterReply = char(0xA5);
+
 // Reading fails softly: the first problem is kept and every later read gives a default.
 class Reader
 {
@@ -205,6 +211,7 @@ void readKeypad(Reader &r, const QJsonObject &o, SimInstallation &installation, 
         keypad.setPlainReadSupported(o.value(QLatin1String("plainRead")).toBool());
     keypad.setWrapKeyRequestRequired(o.value(QLatin1String("wrapKeyFirst")).toBool(false));
     keypad.setSealsReplies(o.value(QLatin1String("replyCrc")).toBool(true));
+    keypad.setBytesAfterReplies(QByteArray(r.number(o, "bytesAfterReply", 0, 0, kMostBytesAfterReply), kByteAfterReply));
 }
 
 void readLock(Reader &r, const QJsonObject &o, SimInstallation &installation)
@@ -238,6 +245,7 @@ void readLock(Reader &r, const QJsonObject &o, SimInstallation &installation)
         lock.identity().statusCharacters = o.value(QLatin1String("statusCharacters")).toString().toLatin1();
     lock.setInfoReplyLength(r.number(o, "infoLength", 0, 0, SimLock::kInfoReplySize - 1));
     lock.setSealsReplies(o.value(QLatin1String("replyCrc")).toBool(true));
+    lock.setBytesAfterReplies(QByteArray(r.number(o, "bytesAfterReply", 0, 0, kMostBytesAfterReply), kByteAfterReply));
 }
 
 // The key's memory lives in a file: read from it when it exists, written back after every page

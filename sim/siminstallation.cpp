@@ -338,7 +338,9 @@ void SimInstallation::busFrame(const QByteArray &frame, const SimLineState &line
     exchange(recordOf(frame, line, address, SimFrameOutcome::Answered), KeyTransfer::None, sealed ? std::optional<quint8>(*seed) : std::nullopt,
              [&] {
                  const QByteArray reply = device.handle(frame, *seed);
-                 return reply.isEmpty() || !sealed ? reply : sealFrame(reply, *seed);
+                 if (reply.isEmpty())
+                     return reply;
+                 return (sealed ? sealFrame(reply, *seed) : reply) + device.bytesAfterReplies();
              },
              replies);
 }

@@ -261,6 +261,8 @@ private:
     // The file every device operation records its frames into while "Record a link trace" is on
     // (Settings.ini, read afresh for each operation); empty while it is off.
     QString linkTraceFile() const;
+    // How the device operations end replies (Settings.ini, ReplyEnd; the frame end by default).
+    ReplyEnd replyEndSetting() const;
     // The four audit download entries differ only in the model family they pass on.
     void downloadAudit(int family);
     // The device the audit shown came from, when it is a device audit that a download may extend

@@ -68,7 +68,9 @@ std::optional<DeviceLink> MainWindow::selectedInterface() const
     const int index = ui->comboBox->currentIndex();
     if (index < 0 || index >= int(interfaceList.size()))
         return std::nullopt;
-    return interfaceList[size_t(index)].closedCopy();
+    DeviceLink link = interfaceList[size_t(index)].closedCopy();
+    link.replyEnd = replyEndSetting();
+    return link;
 }
 
 MainWindow::DeviceCommandScope::DeviceCommandScope(MainWindow *window)

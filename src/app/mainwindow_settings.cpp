@@ -15,6 +15,14 @@ void MainWindow::on_btnSettings_clicked()
     refreshTables();
 }
 
+ReplyEnd MainWindow::replyEndSetting() const
+{
+    const QSettings settings(settingsFilePath(), QSettings::IniFormat);
+    ReplyEnd end = ReplyEnd::Frame;
+    replyEndFromName(settings.value(SettingsKey::ReplyEnd).toString(), &end);
+    return end;
+}
+
 QString MainWindow::linkTraceFile() const
 {
     const QSettings settings(settingsFilePath(), QSettings::IniFormat);

@@ -36,6 +36,9 @@ constexpr char PdfFolder[] = "PdfFolder";
 // (off by default) and the file they append them to.
 constexpr char LinkTrace[] = "LinkTrace";
 constexpr char LinkTraceFile[] = "LinkTraceFile";
+// How the device operations end each reply: "frame" (the default) or "silence", the older rule
+// kept to rule the frame end out when a field problem is looked into. Not in the settings dialog.
+constexpr char ReplyEnd[] = "ReplyEnd";
 }
 
 // The path of Settings.ini, for reading: nothing is created.

@@ -71,6 +71,9 @@ int runDallasCreate(const QStringList &, CliContext &context)
                                                       "no terminal can confirm it"));
 
     LinkTrace trace;
+    QString replyEndError;
+    if (!DeviceCommand::applyReplyEnd(options, &replyEndError))
+        return usageError(context.err, replyEndError);
     if (!DeviceCommand::openTrace(options, trace, context.err))
         return kExitRejected;
     DeviceLinkList links;
@@ -103,7 +106,7 @@ int runDallasCreate(const QStringList &, CliContext &context)
 
 const CliCommandRegistration registration({
     QStringLiteral("dallas-create"),
-    QStringLiteral("--lock L [--interface I] [--wait SECONDS] [--yes] [--trace TRACE]"),
+    QStringLiteral("--lock L [--interface I] [--wait SECONDS] [--yes] [--trace TRACE] [--reply-end frame|silence]"),
     0,
     QStringLiteral("prepares the Dallas key in the interface box's reader for a lock, as the\n"
                    "window's \"Create Dallas audit key\" menu does: the whole key is overwritten\n"
@@ -116,6 +119,7 @@ const CliCommandRegistration registration({
     runDallasCreate,
     {QCommandLineOption(kLockOption, QString(), QStringLiteral("L")),
      DeviceCommand::interfaceOption(), DallasKeyCommand::waitOption(), DeviceCommand::traceOption(),
+     DeviceCommand::replyEndOption(),
      QCommandLineOption(kYesOption, QString())}});
 
 } // namespace

@@ -27,6 +27,9 @@ int runDallasRead(const QStringList &arguments, CliContext &context)
         return kExitRejected;
 
     LinkTrace trace;
+    QString replyEndError;
+    if (!DeviceCommand::applyReplyEnd(options, &replyEndError))
+        return usageError(context.err, replyEndError);
     if (!DeviceCommand::openTrace(options, trace, context.err))
         return kExitRejected;
     DeviceLinkList links;
@@ -72,7 +75,7 @@ int runDallasRead(const QStringList &arguments, CliContext &context)
 
 const CliCommandRegistration registration({
     QStringLiteral("dallas-read"),
-    QStringLiteral("[--interface I] [--wait SECONDS] [--trace TRACE] OUT.aud"),
+    QStringLiteral("[--interface I] [--wait SECONDS] [--trace TRACE] [--reply-end frame|silence] OUT.aud"),
     1,
     QStringLiteral("reads the Dallas audit key in the interface box's reader and writes it as\n"
                    "OUT.aud, as the window's Save does after a key read. Waits for a key until one\n"
@@ -83,6 +86,6 @@ const CliCommandRegistration registration({
                    "written unless the read ends Done and the key is usable (an empty key is\n"
                    "written as it is; one that gives \"Dallas key data error\" is not)."),
     runDallasRead,
-    {DeviceCommand::interfaceOption(), DallasKeyCommand::waitOption(), DeviceCommand::traceOption()}});
+    {DeviceCommand::interfaceOption(), DallasKeyCommand::waitOption(), DeviceCommand::traceOption(), DeviceCommand::replyEndOption()}});
 
 } // namespace

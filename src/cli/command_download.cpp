@@ -111,6 +111,9 @@ int runDownload(const QStringList &arguments, CliContext &context)
     }
 
     LinkTrace trace;
+    QString replyEndError;
+    if (!DeviceCommand::applyReplyEnd(options, &replyEndError))
+        return usageError(context.err, replyEndError);
     if (!DeviceCommand::openTrace(options, trace, context.err))
         return kExitRejected;
     DeviceLinkList links;
@@ -160,7 +163,7 @@ int runDownload(const QStringList &arguments, CliContext &context)
 const CliCommandRegistration registration({
     QStringLiteral("download"),
     QStringLiteral("--family F --target T [--count N] [--interface I] [--codes-file FILE] "
-                   "[--since EARLIER.aud] [--trace TRACE] OUT.aud"),
+                   "[--since EARLIER.aud] [--trace TRACE] [--reply-end frame|silence] OUT.aud"),
     1,
     QStringLiteral("downloads the audit of the keypad or of one lock through the interface box and\n"
                    "writes it as OUT.aud, as the window's Save does after a download. The folder\n"
@@ -181,7 +184,10 @@ const CliCommandRegistration registration({
                    "or its newest events are no longer in the device, the whole audit is\n"
                    "downloaded and the reason is printed.\n"
                    "--trace TRACE: appends every frame exchanged to TRACE, with what the link made\n"
-                   "of each reply (codes and keys hidden); read it with the trace command."),
+                   "of each reply (codes and keys hidden); read it with the trace command.\n"
+                   "--reply-end silence: ends every reply when the line has been quiet for a\n"
+                   "while, as older versions did, instead of where its frame ends (frame, the\n"
+                   "default); slower, for ruling the frame end out when looking into a problem."),
     runDownload,
     {QCommandLineOption(kFamilyOption, QString(), QStringLiteral("F")),
      QCommandLineOption(kTargetOption, QString(), QStringLiteral("T")),
@@ -189,6 +195,6 @@ const CliCommandRegistration registration({
      DeviceCommand::interfaceOption(),
      DeviceCommand::codesFileOption(),
      QCommandLineOption(kSinceOption, QString(), QStringLiteral("EARLIER.aud")),
-     DeviceCommand::traceOption()}});
+     DeviceCommand::traceOption(), DeviceCommand::replyEndOption()}});
 
 } // namespace

@@ -37,6 +37,9 @@ int runTimeLocks(const QStringList &arguments, CliContext &context)
         return kExitRejected;
     }
     LinkTrace trace;
+    QString replyEndError;
+    if (!DeviceCommand::applyReplyEnd(options, &replyEndError))
+        return usageError(context.err, replyEndError);
     if (!DeviceCommand::openTrace(options, trace, context.err))
         return kExitRejected;
     DeviceLinkList links;
@@ -74,7 +77,7 @@ int runTimeLocks(const QStringList &arguments, CliContext &context)
 
 const CliCommandRegistration registration({
     QStringLiteral("timelocks"),
-    QStringLiteral("[--interface I] [--codes-file FILE] [--trace TRACE] OUT.aud"),
+    QStringLiteral("[--interface I] [--codes-file FILE] [--trace TRACE] [--reply-end frame|silence] OUT.aud"),
     1,
     QStringLiteral("downloads the keypad's time-lock configuration (weekly time locks, closing\n"
                    "and opening periods, daylight saving time) through the interface box and\n"
@@ -83,6 +86,6 @@ const CliCommandRegistration registration({
                    "Progress and messages go to stderr; Done is printed once OUT.aud is written;\n"
                    "Ctrl-C cancels; nothing is written unless the download ends Done."),
     runTimeLocks,
-    {DeviceCommand::interfaceOption(), DeviceCommand::codesFileOption(), DeviceCommand::traceOption()}});
+    {DeviceCommand::interfaceOption(), DeviceCommand::codesFileOption(), DeviceCommand::traceOption(), DeviceCommand::replyEndOption()}});
 
 } // namespace

@@ -23,6 +23,9 @@ int runUsersLog(const QStringList &, CliContext &context)
     if (!isNumber || lock < kFirstLockAddress || lock > kLastLockAddress)
         return usageError(context.err, QStringLiteral("--target must be a lock number 1 to 5"));
     LinkTrace trace;
+    QString replyEndError;
+    if (!DeviceCommand::applyReplyEnd(options, &replyEndError))
+        return usageError(context.err, replyEndError);
     if (!DeviceCommand::openTrace(options, trace, context.err))
         return kExitRejected;
     DeviceLinkList links;
@@ -58,7 +61,7 @@ int runUsersLog(const QStringList &, CliContext &context)
 
 const CliCommandRegistration registration({
     QStringLiteral("userslog"),
-    QStringLiteral("--target L [--interface I] [--trace TRACE]"),
+    QStringLiteral("--target L [--interface I] [--trace TRACE] [--reply-end frame|silence]"),
     0,
     QStringLiteral("downloads the users log of Ostrel lock L (1 to 5) through the interface box\n"
                    "and writes it as User,Installed by,Date rows, as the users-log window shows\n"
@@ -66,6 +69,6 @@ const CliCommandRegistration registration({
                    "nothing is written unless the whole log was read."),
     runUsersLog,
     {QCommandLineOption(kTargetOption, QString(), QStringLiteral("L")), DeviceCommand::interfaceOption(),
-     DeviceCommand::traceOption()}});
+     DeviceCommand::traceOption(), DeviceCommand::replyEndOption()}});
 
 } // namespace

@@ -78,6 +78,24 @@ QCommandLineOption traceOption()
     return QCommandLineOption(QStringLiteral("trace"), QString(), QStringLiteral("FILE"));
 }
 
+QCommandLineOption replyEndOption()
+{
+    return QCommandLineOption(QStringLiteral("reply-end"), QString(), QStringLiteral("frame|silence"));
+}
+
+bool applyReplyEnd(const QCommandLineParser &options, QString *error)
+{
+    if (!options.isSet(replyEndOption()))
+        return true;
+    ReplyEnd end = ReplyEnd::Frame;
+    if (!replyEndFromName(options.value(replyEndOption()), &end)) {
+        *error = QStringLiteral("--reply-end must be frame or silence");
+        return false;
+    }
+    setDefaultReplyEnd(end);
+    return true;
+}
+
 bool openTrace(const QCommandLineParser &options, LinkTrace &trace, QTextStream &err)
 {
     const QString fileName = options.value(traceOption());

@@ -23,6 +23,13 @@ QCommandLineOption codesFileOption();
 // --trace FILE: every frame of the operation is appended to FILE (linktrace.h).
 QCommandLineOption traceOption();
 
+// --reply-end frame|silence: how the link ends each reply (replyend.h); silence rules the frame
+// end out when a field problem is looked into.
+QCommandLineOption replyEndOption();
+// Applies --reply-end to every link found from now on; false, with the reason in *error, for a
+// value it does not know.
+bool applyReplyEnd(const QCommandLineParser &options, QString *error);
+
 // Opens the trace that --trace names, if it names one; false, with the reason on err, when the
 // file cannot be written. trace stays closed without the option.
 bool openTrace(const QCommandLineParser &options, LinkTrace &trace, QTextStream &err);

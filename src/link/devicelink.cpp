@@ -12,5 +12,6 @@ DeviceLink DeviceLink::closedCopy() const
     copy.index = index;
     copy.kind = kind;
     copy.version = version;
+    copy.replyEnd = replyEnd;
     return copy;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/replyframe.h"
+#include "link/replyend.h"
 #include "link/usbbridgeapi.h"
 
 #include <QSerialPort>
@@ -46,6 +46,10 @@ struct DeviceLink
     LinkTrace *trace = nullptr;
     // What the link has learned, during the operation using it, about each device's replies.
     ReplyCrcs replyCrcs{};
+    // How replies end on this link, and what the link has learned of their lengths during the
+    // operation using it.
+    ReplyEnd replyEnd = defaultReplyEnd();
+    LearnedReplies learnedReplies;
     // The speed of the last open.
     LinkSpeed speed = LinkSpeed::Bus9600;
 
@@ -77,6 +81,7 @@ public:
         m_link->stop = stop;
         m_link->trace = trace;
         m_link->replyCrcs.fill(ReplyCrc::Unknown);
+        m_link->learnedReplies.clear();
     }
     ~LinkRunScope()
     {

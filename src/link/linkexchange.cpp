@@ -1,6 +1,7 @@
 #include "link/linkexchange.h"
 
 #include "link/linkpaths.h"
+#include "link/lockbus.h"
 #include "link/linktransport.h"
 
 #include <QByteArray>
@@ -18,6 +19,8 @@ constexpr int kLateFrameFactor = 2;
 constexpr int kLateListenSliceMs = 100;
 // Stale bytes shown in a trace, at most.
 constexpr int kDrainCapacity = 512;
+// A bus request is [address, length, command, ...].
+constexpr int kBusCommandByte = 2;
 
 bool isSilence(const DeviceLink &link, int result)
 {
@@ -51,13 +54,37 @@ struct Collected
 {
     int failure = 0;       // the transport's code when no usable byte came
     int length = 0;        // bytes in the reply buffer
+    int frame = 0;         // of them, the whole frame's (bytes after it are not the reply's)
     FrameVerdict verdict = FrameVerdict::Short;
     quint8 sealedWith = 0; // the seed the CRC checked with, when it was checked
     bool late = false;     // whole only after the first-byte wait
     bool joined = false;   // whole only once later pieces came
+    bool frameEnded = false; // taken where its frame ended, before the line was quiet
 
-    bool whole() const { return verdict == FrameVerdict::Whole && length > 0; }
+    bool whole() const { return verdict == FrameVerdict::Whole && frame > 0; }
+    int after() const { return whole() ? length - frame : 0; }
 };
+
+QString peerName(int peer)
+{
+    if (peer == 0)
+        return QStringLiteral("the interface");
+    if (peer >= kFirstLockAddress && peer <= kLastLockAddress)
+        return QStringLiteral("lock %1").arg(peer);
+    return QStringLiteral("the keypad");
+}
+
+// A device sent bytes after a frame: where the link ended its replies at their frames, it may have
+// cut one short. Its replies end on silence from here.
+void endOnSilence(DeviceLink &link, int peer)
+{
+    if (link.learnedReplies.endsOnSilence(peer))
+        return;
+    link.learnedReplies.endOnSilence(peer);
+    if (link.trace && link.replyEnd == ReplyEnd::Frame)
+        link.trace->note(QStringLiteral("%1 sends bytes after its frames: its replies end on silence from here")
+                             .arg(peerName(peer)));
+}
 
 class Exchanger
 {
@@ -71,7 +98,9 @@ public:
         , m_reply(reply)
         , m_capacity(capacity)
         , m_options(options)
-        , m_crc(link.replyCrcs[size_t(peerIndex(shape))])
+        , m_peer(peerIndex(shape))
+        , m_command(shape.peer == ReplyShape::Peer::Bus && requestLength > kBusCommandByte ? request[kBusCommandByte] : 0)
+        , m_crc(link.replyCrcs[size_t(m_peer)])
     {
     }
 
@@ -80,7 +109,16 @@ public:
 private:
     Collected sendAndCollect();
     void dropStaleInput();
+    // Ends replies at their frame: the device seals them and frame ends are not ruled out.
+    bool endsAtFrame() const;
+    // The end rule for bytes collected after base bytes already in the reply buffer.
+    FrameEnd frameEnd(int base) const;
+    // A reply cut at the length its frame should have that is not whole there: it may be longer
+    // than expected, so the rest is collected until the line is quiet.
+    void collectToSilence(Collected &c);
     void judge(Collected &c) const;
+    void learnLength(const Collected &c);
+    void traceAfterFrame(const Collected &c);
     // The seed the frame's last byte is the CRC for: the request's own or an earlier one; 0 for none.
     quint8 sealingSeed(int length) const;
     void listenLate(Collected &c);
@@ -98,18 +136,54 @@ private:
     quint8 *m_reply;
     int m_capacity;
     const ExchangeOptions &m_options;
+    const int m_peer;
+    const quint8 m_command;
     ReplyCrc &m_crc;
 };
 
 void Exchanger::dropStaleInput()
 {
-    if (m_link.trace) {
+    LearnedReplies &learned = m_link.learnedReplies;
+    // Bytes after a reply taken at its frame's end (the serial path sees them without waiting).
+    const int strayOwner = learned.frameEndedPeer;
+    learned.frameEndedPeer = -1;
+    if (m_link.trace || (strayOwner >= 0 && m_link.isSerial())) {
         quint8 stale[kDrainCapacity];
         const int length = drainInput(m_link, stale, kDrainCapacity);
-        if (length > 0)
+        if (length > 0 && m_link.trace)
             m_link.trace->discarded(stale, length, m_link.trace->lastFrameHidden());
+        if (length > 0 && strayOwner >= 0)
+            endOnSilence(m_link, strayOwner);
     }
     discardInput(m_link);
+}
+
+bool Exchanger::endsAtFrame() const
+{
+    return m_link.replyEnd == ReplyEnd::Frame && m_crc == ReplyCrc::Checked;
+}
+
+FrameEnd Exchanger::frameEnd(int base) const
+{
+    if (!endsAtFrame())
+        return FrameEnd();
+    // The transport may gather the bytes elsewhere before they reach the reply buffer: the head of
+    // the reply comes from the buffer as far as it is there, the rest from the bytes so far.
+    return [this, base](const quint8 *bytes, int length) {
+        quint8 head[kReplyHeadLength];
+        const int known = qMin(base + length, kReplyHeadLength);
+        for (int i = 0; i < known; ++i)
+            head[i] = i < base ? m_reply[i] : bytes[i - base];
+        const int whole = frameEndLength(head, known, m_shape, m_command, m_link.learnedReplies);
+        return whole > base ? whole - base : 0;
+    };
+}
+
+void Exchanger::collectToSilence(Collected &c)
+{
+    const int more = receiveLate(m_link, m_reply + c.length, m_capacity - c.length, replyQuietMs(m_link));
+    if (more > 0)
+        c.length += more;
 }
 
 quint8 Exchanger::sealingSeed(int length) const
@@ -126,11 +200,10 @@ quint8 Exchanger::sealingSeed(int length) const
 
 void Exchanger::judge(Collected &c) const
 {
-    if (m_crc != ReplyCrc::Checked) {
-        c.verdict = judgeFrame(m_reply, c.length, m_shape, false);
+    const bool withCrc = m_crc == ReplyCrc::Checked;
+    c.frame = frameInBytes(m_reply, c.length, m_shape, m_command, withCrc, m_link.learnedReplies, &c.verdict);
+    if (!withCrc)
         return;
-    }
-    c.verdict = judgeFrame(m_reply, c.length, m_shape, true);
     if (c.verdict == FrameVerdict::Whole) {
         c.sealedWith = m_shape.crcSeed;
         return;
@@ -140,6 +213,7 @@ void Exchanger::judge(Collected &c) const
         const quint8 seed = sealingSeed(c.length);
         if (seed != 0) {
             c.verdict = FrameVerdict::Whole;
+            c.frame = c.length;
             c.sealedWith = seed;
         }
     }
@@ -159,7 +233,7 @@ void Exchanger::listenLate(Collected &c)
         if (left <= 0)
             break;
         const int wait = int(qMin<qint64>(left, kLateListenSliceMs));
-        const int more = receiveLate(m_link, m_reply + c.length, m_capacity - c.length, wait);
+        const int more = receiveLate(m_link, m_reply + c.length, m_capacity - c.length, wait, frameEnd(c.length));
         if (more < 0) {
             c.failure = more;
             return;
@@ -208,10 +282,20 @@ Collected Exchanger::sendAndCollect()
     if (m_link.trace)
         m_link.trace->sent(m_request, m_requestLength, m_options.requestMask);
     Collected c;
-    const int result = transceive(m_link, m_request, m_requestLength, m_reply, m_capacity, false);
+    const int result = transceive(m_link, m_request, m_requestLength, m_reply, m_capacity, false, frameEnd(0));
     if (result > 0) {
         c.length = result;
+        const int frameLength = endsAtFrame()
+            ? frameEndLength(m_reply, c.length, m_shape, m_command, m_link.learnedReplies)
+            : 0;
         judge(c);
+        if (frameLength > 0 && c.length == frameLength) {
+            c.frameEnded = c.whole();
+            if (!c.frameEnded) {
+                collectToSilence(c);
+                judge(c);
+            }
+        }
     } else {
         c.failure = result;
     }
@@ -233,15 +317,46 @@ void Exchanger::traceCollected(const Collected &c, const QString &verdict) const
     trace->received(m_reply, c.length, m_options.replyMask, verdict);
 }
 
+void Exchanger::learnLength(const Collected &c)
+{
+    LearnedReplies &learned = m_link.learnedReplies;
+    if (c.frame < c.length)
+        learned.setBytesAfterFrames(m_peer, c.length - c.frame);
+    if (c.frameEnded || m_crc != ReplyCrc::Checked || m_shape.peer != ReplyShape::Peer::Bus || m_shape.exactLength)
+        return;
+    // Error replies and replies without data have lengths of their own.
+    const quint8 status = m_reply[BusReplyStatus::kByte];
+    if (status == BusReplyStatus::Error || (status == BusReplyStatus::NoData && m_shape.noDataReply))
+        return;
+    learned.learn(m_peer, m_command, m_shape.minimumLength, c.frame);
+}
+
+void Exchanger::traceAfterFrame(const Collected &c)
+{
+    if (c.after() == 0)
+        return;
+    if (m_link.trace)
+        m_link.trace->discarded(m_reply + c.frame, c.after(), m_link.trace->lastFrameHidden());
+    endOnSilence(m_link, m_peer);
+}
+
 FrameExchange Exchanger::finish(const Collected &c, quint8 sealedWith)
 {
     FrameExchange exchange;
-    exchange.result = c.length;
+    exchange.result = c.frame;
     exchange.sealedWith = sealedWith;
-    exchange.accepted = !m_options.accept || m_options.accept(m_reply, c.length);
+    exchange.accepted = !m_options.accept || m_options.accept(m_reply, c.frame);
     const QString how = c.joined ? QStringLiteral("joined") : c.late ? QStringLiteral("late") : QStringLiteral("taken");
-    traceCollected(c, QStringLiteral("%1 %2%3").arg(how, crcText(m_crc),
-                                                     exchange.accepted ? QString() : QStringLiteral(" refused")));
+    Collected frame = c;
+    frame.length = c.frame;
+    traceCollected(frame, QStringLiteral("%1 %2 end=%3%4")
+                              .arg(how, crcText(m_crc),
+                                   c.frameEnded ? QStringLiteral("frame") : QStringLiteral("silence"),
+                                   exchange.accepted ? QString() : QStringLiteral(" refused")));
+    traceAfterFrame(c);
+    learnLength(c);
+    if (c.frameEnded)
+        m_link.learnedReplies.frameEndedPeer = m_peer;
     return exchange;
 }
 
@@ -253,11 +368,12 @@ FrameExchange Exchanger::learnCrc(Collected first)
     const quint8 seed = sealingSeed(first.length);
     if (seed != 0 || !m_shape.repeatable) {
         m_crc = seed != 0 ? ReplyCrc::Checked : ReplyCrc::Absent;
+        first.frame = first.length;
         return finish(first, seed);
     }
     const QByteArray firstBytes(reinterpret_cast<const char *>(m_reply), first.length);
     traceCollected(first, QStringLiteral("held crc=unknown"));
-    const Collected second = sendAndCollect();
+    Collected second = sendAndCollect();
     if (!second.whole()) {
         traceCollected(second, verdictText(second.verdict));
         return FrameExchange{second.length > 0 ? FrameError::NoWholeFrame : second.failure, 0, false};
@@ -265,10 +381,20 @@ FrameExchange Exchanger::learnCrc(Collected first)
     const quint8 secondSeed = sealingSeed(second.length);
     if (secondSeed != 0) {
         m_crc = ReplyCrc::Checked;
+        second.frame = second.length;
         return finish(second, secondSeed);
     }
     if (QByteArray(reinterpret_cast<const char *>(m_reply), second.length) == firstBytes) {
+        // The same bytes twice: a frame of the command's shortest layout, sealed, with bytes after
+        // it that the device always sends; otherwise a device without CRCs.
+        const int sealedFrame = m_shape.minimumLength + 1;
+        if (sealedFrame < second.length && endsWithCrc(m_reply, sealedFrame, m_shape.crcSeed)) {
+            m_crc = ReplyCrc::Checked;
+            second.frame = sealedFrame;
+            return finish(second, m_shape.crcSeed);
+        }
         m_crc = ReplyCrc::Absent;
+        second.frame = second.length;
         return finish(second, 0);
     }
     // Two different frames, neither sealed: one of them is damaged, and nothing tells which.
@@ -278,8 +404,13 @@ FrameExchange Exchanger::learnCrc(Collected first)
 
 FrameExchange Exchanger::attempt()
 {
+    const int strayOwner = m_link.learnedReplies.frameEndedPeer;
     const Collected c = sendAndCollect();
     if (!c.whole()) {
+        // Bytes ahead of the reply's own after a reply taken at its frame's end: that device sent
+        // more than its frame.
+        if (c.verdict == FrameVerdict::Foreign && strayOwner >= 0)
+            endOnSilence(m_link, strayOwner);
         traceCollected(c, verdictText(c.verdict) + QLatin1Char(' ') + crcText(m_crc));
         return FrameExchange{c.length > 0 ? FrameError::NoWholeFrame : c.failure, 0, false};
     }

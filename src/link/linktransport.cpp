@@ -146,10 +146,15 @@ bool purgeLink(DeviceLink &link, bool input, bool output)
     return link.isSerial() ? SerialPath::purge(link, input, output) : UsbPath::purge(link, input, output);
 }
 
-int receiveLate(DeviceLink &link, quint8 *buffer, int capacity, int waitMs)
+int receiveLate(DeviceLink &link, quint8 *buffer, int capacity, int waitMs, const FrameEnd &end)
 {
-    return link.isSerial() ? SerialPath::receiveLate(link, buffer, capacity, waitMs)
-                           : UsbPath::receiveLate(link, buffer, capacity, waitMs);
+    return link.isSerial() ? SerialPath::receiveLate(link, buffer, capacity, waitMs, end)
+                           : UsbPath::receiveLate(link, buffer, capacity, waitMs, end);
+}
+
+int replyQuietMs(const DeviceLink &link)
+{
+    return link.isSerial() ? SerialPath::kEndOfReplyWaitMs : UsbPath::kEndOfReplyWaitMs;
 }
 
 int drainInput(DeviceLink &link, quint8 *buffer, int capacity)
@@ -166,8 +171,8 @@ void discardInput(DeviceLink &link)
 }
 
 int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint8 *reply, int replyCapacity,
-               bool noReply)
+               bool noReply, const FrameEnd &end)
 {
-    return link.isSerial() ? SerialPath::transceive(link, request, requestLength, reply, replyCapacity, noReply)
-                           : UsbPath::transceive(link, request, requestLength, reply, replyCapacity, noReply);
+    return link.isSerial() ? SerialPath::transceive(link, request, requestLength, reply, replyCapacity, noReply, end)
+                           : UsbPath::transceive(link, request, requestLength, reply, replyCapacity, noReply, end);
 }

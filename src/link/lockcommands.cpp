@@ -37,9 +37,17 @@ ReplyShape busShape(quint8 address, quint8 familyCode, int minimumLength)
     return shape;
 }
 
+// A reply whose layout the command fixes: exactly length bytes before the CRC.
+ReplyShape fixedShape(quint8 address, quint8 familyCode, int length)
+{
+    ReplyShape shape = busShape(address, familyCode, length);
+    shape.exactLength = true;
+    return shape;
+}
+
 ReplyShape eventShape(quint8 address, quint8 familyCode, bool repeatable)
 {
-    ReplyShape shape = busShape(address, familyCode, kEventReplyLength);
+    ReplyShape shape = fixedShape(address, familyCode, kEventReplyLength);
     shape.noDataReply = true;
     shape.repeatable = repeatable;
     return shape;
@@ -187,7 +195,7 @@ int readWrapKey(DeviceLink &link, quint8 *reply, int capacity, quint8 familyCode
     const int length = buildReadWrapKey(frame, kFrameBufferSize, familyCode);
     ExchangeOptions options;
     options.replyMask = TraceMask::fromByte(kWrapKeyStart);
-    return exchange(link, frame, length, busShape(KEYPAD_ADDRESS, familyCode, kWrapKeyReplyLength), reply, capacity,
+    return exchange(link, frame, length, fixedShape(KEYPAD_ADDRESS, familyCode, kWrapKeyReplyLength), reply, capacity,
                     retries, options);
 }
 
@@ -230,7 +238,7 @@ int readUserLogEntry(DeviceLink &link, quint8 *reply, int capacity, quint8 addre
 {
     quint8 frame[kFrameBufferSize];
     const int length = buildReadUserLogEntry(frame, kFrameBufferSize, address, entryIndex, familyCode);
-    ReplyShape shape = busShape(address, familyCode, kUserLogReplyLength);
+    ReplyShape shape = fixedShape(address, familyCode, kUserLogReplyLength);
     shape.noDataReply = true;
     return exchangeTaken(link, frame, length, shape, reply, capacity, retries, isUserLogReply);
 }

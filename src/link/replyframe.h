@@ -25,6 +25,9 @@ struct ReplyShape
     quint8 crcSeed = 0;
     // A normal reply holds at least this many bytes before its CRC: every byte the command reads.
     int minimumLength = 2;
+    // The command fixes the layout of its normal reply: it holds exactly minimumLength bytes before
+    // its CRC.
+    bool exactLength = false;
     // A status "no data" reply (end of the audit, an empty users-log entry) is whole.
     bool noDataReply = false;
     // The request can be sent again without changing anything in the device (every read but the

@@ -8,8 +8,6 @@
 namespace {
 constexpr int kWriteWaitMs = 500;
 constexpr int kFirstByteWaitMs = kReplyFirstByteWaitMs;
-// A wait for more bytes that brings nothing for this long ends the reply.
-constexpr int kEndOfReplyWaitMs = 40;
 // A device that never stops talking must not hold the worker forever; far above any reply.
 constexpr int kMaximumCollected = 64 * 1024;
 }
@@ -92,19 +90,24 @@ bool purge(DeviceLink &link, bool input, bool output)
     return cleared;
 }
 
-QByteArray collectReply(QSerialPort &port, int firstWaitMs, int quietMs, int limit)
+QByteArray collectReply(QSerialPort &port, int firstWaitMs, int quietMs, int limit, const FrameEnd &end)
 {
     QByteArray collected;
     if (port.bytesAvailable() == 0 && !port.waitForReadyRead(firstWaitMs))
         return collected;
-    collected = port.readAll();
-    while (collected.size() <= limit && port.waitForReadyRead(quietMs))
-        collected += port.readAll();
-    return collected;
+    for (;;) {
+        const int whole = end ? end(reinterpret_cast<const quint8 *>(collected.constData()), collected.size()) : 0;
+        if (whole > 0 && collected.size() >= whole)
+            return collected;
+        if (collected.size() > limit || (port.bytesAvailable() == 0 && !port.waitForReadyRead(quietMs)))
+            return collected;
+        // Bytes past the frame stay unread: they answer nothing and go before the next request.
+        collected += whole > 0 ? port.read(whole - collected.size()) : port.readAll();
+    }
 }
 
 int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint8 *reply, int replyCapacity,
-               bool noReply)
+               bool noReply, const FrameEnd &end)
 {
     if (!link.serialPort || !link.serialPort->isOpen() || requestLength < 0)
         return SerialLinkError::Write;
@@ -117,7 +120,7 @@ int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint
     if (noReply)
         return 0;
 
-    const QByteArray collected = collectReply(port, kFirstByteWaitMs, kEndOfReplyWaitMs, kMaximumCollected);
+    const QByteArray collected = collectReply(port, kFirstByteWaitMs, kEndOfReplyWaitMs, kMaximumCollected, end);
     if (collected.isEmpty())
         return SerialLinkError::NoReply;
     if (collected.size() > replyCapacity)
@@ -126,11 +129,11 @@ int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint
     return collected.size();
 }
 
-int receiveLate(DeviceLink &link, quint8 *buffer, int capacity, int waitMs)
+int receiveLate(DeviceLink &link, quint8 *buffer, int capacity, int waitMs, const FrameEnd &end)
 {
     if (!link.serialPort || !link.serialPort->isOpen())
         return SerialLinkError::NoReply;
-    const QByteArray collected = collectReply(*link.serialPort, qMax(1, waitMs), kEndOfReplyWaitMs, kMaximumCollected);
+    const QByteArray collected = collectReply(*link.serialPort, qMax(1, waitMs), kEndOfReplyWaitMs, kMaximumCollected, end);
     if (collected.size() > capacity)
         return SerialLinkError::ReplyTooLong;
     std::memcpy(buffer, collected.constData(), size_t(collected.size()));

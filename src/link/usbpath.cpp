@@ -9,8 +9,7 @@ constexpr quint32 kOpenReadTimeoutMs = 2000;
 constexpr quint32 kOpenWriteTimeoutMs = 2000;
 constexpr quint32 kFirstByteTimeoutMs = kReplyFirstByteWaitMs;
 constexpr quint32 kRequestWriteTimeoutMs = 500;
-// After the first piece, a read that brings nothing for this long ends the reply.
-constexpr quint32 kEndOfReplyTimeoutMs = 25;
+constexpr quint32 kEndOfReplyTimeoutMs = UsbPath::kEndOfReplyWaitMs;
 constexpr quint32 kReplyWriteTimeoutMs = 1000;
 constexpr quint32 kPieceSize = 128;
 
@@ -27,18 +26,24 @@ void dropHandle(UsbBridgeApi *bridge, DeviceLink &link)
 }
 
 // Reads a reply piece by piece, the read time-out for its first byte already set: it ends at the
-// first read after some data that brings nothing within kEndOfReplyTimeoutMs. Returns the length
-// (0 when the first read brought nothing) or a negative code.
-int collectPieces(UsbBridgeApi *bridge, UsbBridgeApi::Handle handle, quint8 *reply, int capacity)
+// first read after some data that brings nothing within kEndOfReplyTimeoutMs, or once the bytes
+// are as many as end says make the whole frame (no byte past it is read). Returns the length (0
+// when the first read brought nothing) or a negative code.
+int collectPieces(UsbBridgeApi *bridge, UsbBridgeApi::Handle handle, quint8 *reply, int capacity,
+                  const FrameEnd &end)
 {
     quint8 piece[kPieceSize];
     int total = 0;
     for (;;) {
+        const int whole = end ? end(reply, total) : 0;
+        if (whole > 0 && total >= whole)
+            return total;
+        const quint32 wanted = whole > 0 ? qMin<quint32>(kPieceSize, quint32(whole - total)) : kPieceSize;
         quint32 received = 0;
-        const int status = bridge->read(handle, piece, kPieceSize, &received);
+        const int status = bridge->read(handle, piece, wanted, &received);
         if (status != UsbBridgeApi::kSuccess && status != UsbBridgeApi::kReadTimedOut)
             return UsbLinkError::Read;
-        received = qMin(received, kPieceSize);
+        received = qMin(received, wanted);
         if (total == 0) {
             if (received == 0)
                 return 0;
@@ -99,7 +104,7 @@ bool purge(DeviceLink &link, bool input, bool output)
 }
 
 int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint8 *reply, int replyCapacity,
-               bool noReply)
+               bool noReply, const FrameEnd &end)
 {
     UsbBridgeApi *bridge = usbBridge();
     UsbBridgeApi::Handle handle = link.usbHandle;
@@ -120,18 +125,18 @@ int transceive(DeviceLink &link, const quint8 *request, int requestLength, quint
     if (bridge->flushBuffers(handle, 0, 1) != UsbBridgeApi::kSuccess)
         return UsbLinkError::Purge;
 
-    const int collected = collectPieces(bridge, handle, reply, replyCapacity);
+    const int collected = collectPieces(bridge, handle, reply, replyCapacity, end);
     return collected == 0 ? UsbLinkError::NoReply : collected;
 }
 
-int receiveLate(DeviceLink &link, quint8 *buffer, int capacity, int waitMs)
+int receiveLate(DeviceLink &link, quint8 *buffer, int capacity, int waitMs, const FrameEnd &end)
 {
     UsbBridgeApi *bridge = usbBridge();
     if (!link.usbHandle)
         return UsbLinkError::Read;
     if (bridge->setTimeouts(quint32(qMax(1, waitMs)), kReplyWriteTimeoutMs) != UsbBridgeApi::kSuccess)
         return UsbLinkError::SetTimeouts;
-    return collectPieces(bridge, link.usbHandle, buffer, capacity);
+    return collectPieces(bridge, link.usbHandle, buffer, capacity, end);
 }
 
 int drainInput(DeviceLink &link, quint8 *buffer, int capacity)

@@ -7,18 +7,59 @@
 
 #include "acquire/core/timelockdownload.h"
 #include "acquire/core/userslogdownload.h"
+#include "link/linktrace.h"
 #include "link/replyframe.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
 constexpr quint8 kLock = 1;
 constexpr int kKeypadPeer = kLinkPeers - 1;
+// The information block starts with the time of the download.
+constexpr int kDownloadTimeSize = 6;
 
 QByteArray recordsOf(const Run &run)
 {
     return auditBytes(run, run.eventsRead);
+}
+
+QByteArray infoOf(const Run &run)
+{
+    return QByteArray(reinterpret_cast<const char *>(run.document->deviceInfo.data()),
+                      int(run.document->deviceInfo.size()));
+}
+
+QString traceText(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+// What the three device operations read from one installation.
+struct Readings
+{
+    Run audit;
+    TimeLockDownload::Result timeLocks;
+    UsersLogDownload::Result usersLog;
+};
+
+void readAll(Readings &readings, const SecurityCodes &codes, LinkTrace *trace)
+{
+    download(readings.audit, kLock, 0, AuditDownload::Ostrel, &codes, nullptr,
+             [trace](AuditDownload &d) { d.setTrace(trace); });
+    DeviceLinkList links;
+    enumerateSimulatedInterfaces(links);
+    QCOMPARE(int(links.size()), 1);
+    std::atomic<bool> stop{false};
+    RecordingReport report;
+    TimeLockDownload timeLocks(&links.front(), &codes, &stop, &report);
+    timeLocks.setTrace(trace);
+    readings.timeLocks = timeLocks.run();
+    UsersLogDownload usersLog(&links.front(), kLock, &stop, &report);
+    usersLog.setTrace(trace);
+    readings.usersLog = usersLog.run();
 }
 
 } // namespace
@@ -78,6 +119,60 @@ private slots:
         const UsersLogDownload::Result log = usersLog.run();
         QVERIFY(log.done);
         QCOMPARE(int(log.replyCrcs[kLock]), int(expected));
+    }
+
+    // Devices that send bytes after their frames give what the same devices give without them: a
+    // reply taken where its frame ends leaves those bytes to be dropped before the next request,
+    // the trace says so, and the device's replies end on silence from then on.
+    void devicesThatSendBytesAfterTheirFrames_data()
+    {
+        QTest::addColumn<SimTransport>("transport");
+        QTest::addColumn<int>("bytesAfter");
+        for (SimTransport transport : {SimTransport::UsbBridge, SimTransport::Serial}) {
+            QTest::addRow("%s, one byte after each frame", transportName(transport)) << transport << 1;
+            QTest::addRow("%s, three bytes after each frame", transportName(transport)) << transport << 3;
+        }
+    }
+
+    void devicesThatSendBytesAfterTheirFrames()
+    {
+        QFETCH(SimTransport, transport);
+        QFETCH(int, bytesAfter);
+        SimulatedSite site(transport);
+        SimKeypad &keypad = site.addKeypad(SimKeypadSetup());
+        SimLock &lock = site.addLockWithEvents(25, kLock);
+        QVERIFY(site.plugIn());
+        const SecurityCodes codes = site.codes();
+
+        QTemporaryDir dir;
+        LinkTrace plainTrace;
+        QVERIFY(plainTrace.open(dir.filePath(QStringLiteral("plain.txt"))));
+        Readings plain;
+        readAll(plain, codes, &plainTrace);
+        QVERIFY(plain.audit.done && plain.timeLocks.done && plain.usersLog.done);
+        // Without bytes after the frames, the replies end where their frames do.
+        const QString plainText = traceText(dir.filePath(QStringLiteral("plain.txt")));
+        QVERIFY(plainText.count(QLatin1String(" end=frame")) > lock.events().count());
+        QVERIFY(!plainText.contains(QLatin1String("sends bytes after its frames")));
+
+        keypad.setBytesAfterReplies(QByteArray(bytesAfter, char(0xA5)));
+        lock.setBytesAfterReplies(QByteArray(bytesAfter, char(0xA5)));
+        LinkTrace trace;
+        QVERIFY(trace.open(dir.filePath(QStringLiteral("trace.txt"))));
+        Readings more;
+        readAll(more, codes, &trace);
+        QVERIFY(more.audit.done);
+        QCOMPARE(recordsOf(more.audit), lock.events().records());
+        QCOMPARE(recordsOf(more.audit), recordsOf(plain.audit));
+        // The information block after the time of the download.
+        QCOMPARE(infoOf(more.audit).mid(kDownloadTimeSize), infoOf(plain.audit).mid(kDownloadTimeSize));
+        QVERIFY(more.timeLocks.done);
+        QVERIFY(more.timeLocks.configuration == plain.timeLocks.configuration);
+        QVERIFY(more.usersLog.done);
+        QVERIFY(more.usersLog.usersLog == plain.usersLog.usersLog);
+
+        const QString text = traceText(dir.filePath(QStringLiteral("trace.txt")));
+        QVERIFY2(text.contains(QLatin1String("lock 1 sends bytes after its frames")), qPrintable(text.left(4000)));
     }
 
     // A damaged byte is caught where the device sends a CRC: the result is the trail as it is.
