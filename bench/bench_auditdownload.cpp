@@ -1,9 +1,11 @@
 // Downloads the audit of a lock from the simulated installation with the bytes travelling at 9600
-// baud, on the serial path and on the USB bridge, and prints the time beside what the bus itself
-// needs for the same exchanges: every byte at 10 bits, plus the quiet wait that ends each reply
-// and the pause after the wake-up byte. The devices answer without latency, so the difference is
-// the host's own cost. Then a download of 2,000 events whose reply to the request for event 1,000
-// is lost, beside the same download without the fault: what finding the read position again costs.
+// baud, on the serial path and on the USB bridge, with each reply ended where its frame ends (the
+// default) and, beside it, ended on silence (the older rule). Each time is printed beside what the
+// bus itself needs for the same exchanges: every byte at 10 bits and the pause after the wake-up
+// byte, plus, for replies ended on silence, the quiet wait after each. The devices answer without
+// latency, so the difference is the host's own cost. Then a download of 2,000 events whose reply
+// to the request for event 1,000 is lost, beside the same download without the fault: what
+// finding the read position again costs.
 //
 //   bench_auditdownload [EVENTS]      (default 1,000)
 
@@ -69,7 +71,7 @@ struct Run
     QString messages;
 };
 
-Run download(SimTransport transport, int events, std::optional<SimFault> fault = std::nullopt)
+Run download(SimTransport transport, int events, ReplyEnd replyEnd, std::optional<SimFault> fault = std::nullopt)
 {
     Run run;
     SimulatedSite site(transport, 1.0);
@@ -93,6 +95,7 @@ Run download(SimTransport transport, int events, std::optional<SimFault> fault =
         run.messages = QStringLiteral("the simulated interface was not found");
         return run;
     }
+    links.front().replyEnd = replyEnd;
     site.installation().clearFrameLog();
     if (fault)
         site.installation().addFault(*fault);
@@ -120,38 +123,47 @@ const char *pathName(SimTransport transport)
 
 bool printDownload(QTextStream &out, SimTransport transport, int events)
 {
-    const Run run = download(transport, events);
-    if (!run.done || run.eventsRead != events) {
-        out << "download failed: " << run.messages << "\n";
-        return false;
+    const Run framed = download(transport, events, ReplyEnd::Frame);
+    const Run quiet = download(transport, events, ReplyEnd::Silence);
+    for (const Run *run : {&framed, &quiet}) {
+        if (!run->done || run->eventsRead != events) {
+            out << "download failed: " << run->messages << "\n";
+            return false;
+        }
     }
-    const BusCost &cost = run.cost;
+    const BusCost &cost = quiet.cost;
+    const double bytesMs = cost.transferMs + cost.pauseMs;
     out << QStringLiteral("lock audit, %1 events, %2 at 9600 baud, %3 exchanges\n")
                .arg(events)
                .arg(QLatin1String(pathName(transport)))
                .arg(cost.exchanges);
-    out << QStringLiteral("  download:  %1 s\n").arg(run.elapsedMs / 1000, 0, 'f', 3);
-    out << QStringLiteral("  bus cost:  %1 s (bytes %2 s, reply ends %3 s, wake-up pause %4 s)\n")
-               .arg(cost.totalMs() / 1000, 0, 'f', 3)
+    out << QStringLiteral("  bytes' own time:           %1 s (bytes %2 s, wake-up pause %3 s)\n")
+               .arg(bytesMs / 1000, 0, 'f', 3)
                .arg(cost.transferMs / 1000, 0, 'f', 3)
-               .arg(cost.replyEndMs / 1000, 0, 'f', 3)
                .arg(cost.pauseMs / 1000, 0, 'f', 3);
-    out << QStringLiteral("  ratio:     %1 (goal 1.05 or less)\n").arg(run.elapsedMs / cost.totalMs(), 0, 'f', 3);
-    out << QStringLiteral("  per event: %1 ms, of which the bus %2 ms\n")
-               .arg(run.elapsedMs / events, 0, 'f', 2)
-               .arg(cost.totalMs() / events, 0, 'f', 2);
+    out << QStringLiteral("  replies ended at frames:   %1 s, ratio %2 to the bytes' time (goal 1.15 or less)\n")
+               .arg(framed.elapsedMs / 1000, 0, 'f', 3)
+               .arg(framed.elapsedMs / bytesMs, 0, 'f', 3);
+    out << QStringLiteral("  replies ended on silence:  %1 s, ratio %2 to the bus cost of %3 s with its quiet waits\n")
+               .arg(quiet.elapsedMs / 1000, 0, 'f', 3)
+               .arg(quiet.elapsedMs / cost.totalMs(), 0, 'f', 3)
+               .arg(cost.totalMs() / 1000, 0, 'f', 3);
+    out << QStringLiteral("  per event: %1 ms at frames, %2 ms on silence, the bytes %3 ms\n")
+               .arg(framed.elapsedMs / events, 0, 'f', 2)
+               .arg(quiet.elapsedMs / events, 0, 'f', 2)
+               .arg(bytesMs / events, 0, 'f', 2);
     out.flush();
     return true;
 }
 
 bool printDroppedReply(QTextStream &out)
 {
-    const Run clean = download(SimTransport::Serial, kFaultEvents);
+    const Run clean = download(SimTransport::Serial, kFaultEvents, ReplyEnd::Frame);
     SimFault fault;
     fault.kind = SimFault::DropReply;
     fault.target = 1;
     fault.nth = kExchangesBeforeEvents + kFaultAtEvent;
-    const Run faulty = download(SimTransport::Serial, kFaultEvents, fault);
+    const Run faulty = download(SimTransport::Serial, kFaultEvents, ReplyEnd::Frame, fault);
     if (!clean.done || !faulty.done || faulty.eventsRead != kFaultEvents) {
         out << "download with a lost reply failed: " << clean.messages << " / " << faulty.messages << "\n";
         return false;

@@ -95,6 +95,8 @@ private slots:
     void nothingIsWrittenWhileOff();
     void traceThatCannotBeWrittenLeavesTheOperationRunning_data();
     void traceThatCannotBeWrittenLeavesTheOperationRunning();
+    void replyEndSettingReachesTheOperation_data();
+    void replyEndSettingReachesTheOperation();
 
 private:
     // A keypad of the family the operation reads: Pavora for the audit, Ostrel for the time locks.
@@ -183,6 +185,40 @@ void TestLinkTraceWindow::operationAppendsItsFrames()
         const QString where = whereSecretShows(text, value.second);
         QVERIFY2(where.isEmpty(), qPrintable(QStringLiteral("%1 as %2").arg(value.first, where)));
     }
+}
+
+// ReplyEnd in Settings.ini, which the settings dialog does not show, chooses how the operations
+// end replies: at their frame unless it says silence.
+void TestLinkTraceWindow::replyEndSettingReachesTheOperation_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<bool>("endsAtFrames");
+    QTest::newRow("not set") << QString() << true;
+    QTest::newRow("frame") << "frame" << true;
+    QTest::newRow("silence") << "silence" << false;
+    QTest::newRow("unknown value") << "quick" << true;
+}
+
+void TestLinkTraceWindow::replyEndSettingReachesTheOperation()
+{
+    QFETCH(QString, setting);
+    QFETCH(bool, endsAtFrames);
+    SimulatedSite site(SimTransport::UsbBridge);
+    setUpSite(site, QStringLiteral("audit"));
+    const QString trace = m_folder.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".txt"));
+    storeTraceSetting(true, trace);
+    if (!setting.isEmpty()) {
+        QSettings settings(settingsFilePathForWriting(), QSettings::IniFormat);
+        settings.setValue(SettingsKey::ReplyEnd, setting);
+    }
+
+    MainWindow window;
+    runFromWindow(window, QStringLiteral("audit"));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].text, QStringLiteral("Done"));
+    const QByteArray text = readFile(trace);
+    QVERIFY2(text.contains(" end=silence"), text.constData());
+    QVERIFY2(text.contains(" end=frame") == endsAtFrames, text.constData());
 }
 
 void TestLinkTraceWindow::nothingIsWrittenWhileOff_data()
