@@ -112,7 +112,7 @@ UsersLogDownload::Ping UsersLogDownload::ping(LinkSpeed speed)
     m_run.wakeBus();
     quint8 reply[kReplyCapacity] = {};
     return pingLock(m_run.link(), reply, sizeof reply, m_lock, kFamilyCode, kPingRetries) > 0 ? Ping::Answered
-                                                                                         : Ping::Silent;
+                                                                                            : Ping::Silent;
 }
 
 bool UsersLogDownload::readUserKinds()
