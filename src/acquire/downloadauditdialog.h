@@ -1,12 +1,9 @@
 #pragma once
 
-#include "progresspanel.h"
-#include "workerhost.h"
+#include "operationprogressdialog.h"
 
 #include "acquire/core/auditdownload.h"
 #include "link/securitycodes.h"
-
-#include <QDialog>
 
 #include <optional>
 
@@ -14,7 +11,7 @@ struct DeviceLink;
 
 // The progress dialog of an audit download; closes itself once the download is over, accepted
 // when it is done. The download reads into buffers of its own, handed back by result().
-class DownloadAuditDialog : public QDialog
+class DownloadAuditDialog : public OperationResultDialog<AuditDownloadResult>
 {
     Q_OBJECT
 
@@ -28,26 +25,4 @@ public:
                         int family, const std::optional<SecurityCodes> &codes,
                         const QString &missingCodesReason = QString(),
                         std::optional<EarlierAudit> earlier = std::nullopt, const QString &traceFile = QString());
-
-    // What the download read; meaningful once exec() has returned Accepted.
-    const AuditDownloadResult &result() const { return m_channel->result; }
-
-    // Escape and the title-bar button: the download is stopped and the dialog closes after it.
-    void reject() override;
-
-public slots:
-    void workerFinished();
-    void updateProgress(int progress);
-    void setProgress(bool set);
-    void ErrorCritical(QString message);
-    void ErrorInformation(QString message);
-    void SetText(QString message, bool isError);
-
-private slots:
-    void on_buttonCancel_clicked();
-
-private:
-    ProgressPanel m_panel;
-    WorkerChannelPtr<AuditDownloadResult> m_channel = std::make_shared<WorkerChannel<AuditDownloadResult>>();
-    WorkerHost m_host{m_channel};
 };

@@ -1,14 +1,11 @@
 #include "downloadauditworker.h"
 
-#include "workersignalreport.h"
-#include "workertrace.h"
-
 #include "acquire/core/securitycodeformat.h"
 
 DownloadAuditWorker::DownloadAuditWorker(const DeviceLink &link, quint8 target, int eventCount,
                                          int family, const std::optional<SecurityCodes> &codes,
                                          WorkerChannelPtr<AuditDownloadResult> channel)
-    : m_link(link.closedCopy())
+    : DeviceWorker(link, channel)
     , m_target(target)
     , m_eventCount(eventCount)
     , m_family(family)
@@ -23,28 +20,19 @@ DownloadAuditWorker::~DownloadAuditWorker()
         SecurityCodeFormat::wipe(&*m_codes);
 }
 
-void DownloadAuditWorker::doWork()
+bool DownloadAuditWorker::runOperation(DeviceLink &link, const std::atomic<bool> *stop, OperationReport &report,
+                                       LinkTrace *trace)
 {
-    m_channel->done = false;
-    WorkerSignalReport<DownloadAuditWorker> signalReport(this);
-    WorkerTrace trace(m_traceFile, signalReport);
-    AuditDownload download(&m_link, m_target, m_eventCount, m_family, m_codes ? &*m_codes : nullptr,
-                           &m_channel->stop, &trace.report());
-    download.setTrace(trace.trace());
+    AuditDownload download(&link, m_target, m_eventCount, m_family, m_codes ? &*m_codes : nullptr, stop, &report);
+    download.setTrace(trace);
     if (!m_missingCodesReason.isEmpty())
         download.setMissingCodesMessage(m_missingCodesReason);
     if (m_earlier)
         download.setEarlierAudit(std::move(*m_earlier));
     if (m_codes)
         SecurityCodeFormat::wipe(&*m_codes);
-    const bool done = download.run();
-    if (done)
-        m_channel->result = download.takeResult();
-    m_channel->done = done;
-    emit finished();
-}
-
-void DownloadAuditWorker::stopWork()
-{
-    m_channel->stop = true;
+    if (!download.run())
+        return false;
+    m_channel->result = download.takeResult();
+    return true;
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "progresspanel.h"
-#include "workerhost.h"
+#include "operationprogressdialog.h"
 
 #include "acquire/core/timelockdownload.h"
 #include "link/securitycodes.h"
-
-#include <QDialog>
 
 #include <optional>
 
@@ -15,7 +12,7 @@ struct DeviceLink;
 // The progress dialog of a time-lock download: fixed size, application-modal; closes itself once
 // the download is over, accepted when it is done. The keypad's configuration is read into a
 // configuration of its own, handed back by result().
-class DownloadTlDialog : public QDialog
+class DownloadTlDialog : public OperationResultDialog<TimeLockDownload::Result>
 {
     Q_OBJECT
 
@@ -25,27 +22,4 @@ public:
     // records the frames into (linktrace.h), none when empty.
     DownloadTlDialog(QWidget *parent, const DeviceLink &link, const std::optional<SecurityCodes> &codes,
                      const QString &missingCodesReason = QString(), const QString &traceFile = QString());
-
-    // What the download read; meaningful once exec() has returned Accepted.
-    const TimeLockDownload::Result &result() const { return m_channel->result; }
-
-    // Escape and the title-bar button: the download is stopped and the dialog closes after it.
-    void reject() override;
-
-public slots:
-    void workerFinished();
-    void updateProgress(int progress);
-    void setProgress(bool set);
-    void ErrorCritical(QString message);
-    void ErrorInformation(QString message);
-    void SetText(QString message, bool isError);
-
-private slots:
-    void on_buttonCancel_clicked();
-
-private:
-    ProgressPanel m_panel;
-    WorkerChannelPtr<TimeLockDownload::Result> m_channel =
-        std::make_shared<WorkerChannel<TimeLockDownload::Result>>();
-    WorkerHost m_host{m_channel};
 };

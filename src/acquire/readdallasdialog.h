@@ -1,11 +1,8 @@
 #pragma once
 
-#include "progresspanel.h"
-#include "workerhost.h"
+#include "operationprogressdialog.h"
 
 #include "acquire/core/dallaskeyread.h"
-
-#include <QDialog>
 
 struct DeviceLink;
 
@@ -13,7 +10,7 @@ struct DeviceLink;
 // it. Closes itself once the read is over, accepted when it is done; the image is handed back by
 // result(). The success flag is set by the read's outcome report ("Done"), which the window waits
 // for before it goes on.
-class ReadDallasDialog : public QDialog
+class ReadDallasDialog : public OperationResultDialog<DallasKeyReadResult>
 {
     Q_OBJECT
 
@@ -23,27 +20,10 @@ public:
     ReadDallasDialog(QWidget *parent, const DeviceLink &link, int pageCount, bool *success,
                      const QString &traceFile = QString());
 
-    // What the read brought; the whole key once exec() has returned Accepted.
-    const DallasKeyReadResult &result() const { return m_channel->result; }
-
-    // Escape and the title-bar button: the read is stopped and the dialog closes after it.
-    void reject() override;
-
 public slots:
-    void workerFinished();
-    void updateProgress(int progress);
-    void setProgress(bool set);
-    void ErrorCritical(QString message);
     void ErrorInformation(QString message, bool done);
     void ErrorInformation(QString message);
-    void SetText(QString message, bool isError);
-
-private slots:
-    void on_buttonCancel_clicked();
 
 private:
-    ProgressPanel m_panel;
     bool *m_success;
-    WorkerChannelPtr<DallasKeyReadResult> m_channel = std::make_shared<WorkerChannel<DallasKeyReadResult>>();
-    WorkerHost m_host{m_channel};
 };

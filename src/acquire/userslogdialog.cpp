@@ -23,11 +23,7 @@ UsersLogDialog::UsersLogDialog(QWidget *parent, const DeviceLink &link, int lock
 
     auto *worker = new UsersLogWorker(link, quint8(lockNumber), m_channel);
     worker->setTraceFile(traceFile);
-    connect(worker, &UsersLogWorker::updateProgress, this, &UsersLogDialog::updateProgress);
-    connect(worker, &UsersLogWorker::setProgress, this, &UsersLogDialog::setProgress);
-    connect(worker, &UsersLogWorker::ErrorCritical, this, &UsersLogDialog::ErrorCritical);
-    connect(worker, &UsersLogWorker::ErrorInformation, this, &UsersLogDialog::ErrorInformation);
-    connect(worker, &UsersLogWorker::SetText, this, &UsersLogDialog::SetText);
+    WorkerHost::relayReports(worker, this);
     m_host.start(worker, this);
 }
 

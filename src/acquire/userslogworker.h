@@ -1,11 +1,8 @@
 #pragma once
 
-#include "workercontrol.h"
+#include "deviceworker.h"
 
 #include "acquire/core/userslogdownload.h"
-#include "link/devicelink.h"
-
-#include <QObject>
 
 #include <atomic>
 
@@ -20,33 +17,20 @@ struct UsersLogChannel : WorkerChannel<UsersLogDownload::Result>
 using UsersLogChannelPtr = std::shared_ptr<UsersLogChannel>;
 
 // Runs the users-log download on the worker thread and reports through its signals. It touches
-// nothing but its own values and the channel, so it may outlive its dialog.
-class UsersLogWorker : public QObject
+// nothing but its own values and the channel, so it may outlive its dialog. The users log sets no
+// status text of its own: only a word about the trace comes through SetText.
+class UsersLogWorker : public DeviceWorker
 {
     Q_OBJECT
 
 public:
     UsersLogWorker(const DeviceLink &link, quint8 lockNumber, UsersLogChannelPtr channel);
 
-    // Records the frames of the run into this file (linktrace.h); none when empty.
-    void setTraceFile(const QString &fileName) { m_traceFile = fileName; }
-
-signals:
-    void updateProgress(int);
-    void setProgress(bool);
-    void finished();
-    void ErrorCritical(QString message);
-    void ErrorInformation(QString message);
-    // The users log sets no status text of its own: only a word about the trace comes this way.
-    void SetText(QString message, bool isError);
-
-public slots:
-    void doWork();
-    void stopWork();
-
 private:
-    DeviceLink m_link;
+    bool runOperation(DeviceLink &link, const std::atomic<bool> *stop, OperationReport &report,
+                      LinkTrace *trace) override;
+    void runOver() override { m_channel->over = true; }
+
     quint8 m_lockNumber;
-    QString m_traceFile;
     UsersLogChannelPtr m_channel;
 };

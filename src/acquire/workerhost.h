@@ -12,13 +12,15 @@
 //   defaulted parameter) and its report signals; it is built with the host's control block, a
 //   WorkerChannel<Result> when the operation hands back a result, and with values only: its own
 //   link record (DeviceLink::closedCopy), its inputs, its own buffers. It holds no pointer into
-//   the window, the document or the dialog.
+//   the window, the document or the dialog. The device operations' workers get all of this from
+//   DeviceWorker (deviceworker.h).
 // - The dialog holds the host as a member and, in its constructor, creates the worker, connects
 //   the worker's report signals to its slots (relayReports() for the usual five) and calls
 //   start(). Its workerFinished() closes it; its reject() begins with
 //       if (holdClose()) return;
 //   so that Escape and the title-bar button (QDialog routes its close event through reject())
-//   only request the stop, and the dialog closes when the worker has finished.
+//   only request the stop, and the dialog closes when the worker has finished. The progress
+//   dialogs get all of this from OperationProgressDialog (operationprogressdialog.h).
 // - A dialog with a result exposes it after exec() (for example `result()` reading the channel);
 //   the window copies it into the document only when exec() returned Accepted.
 // - A dialog that is allowed to close while its worker runs on (the users log) requests the stop

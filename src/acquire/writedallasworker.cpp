@@ -1,29 +1,19 @@
 #include "writedallasworker.h"
 
-#include "workersignalreport.h"
-#include "workertrace.h"
-
 WriteDallasWorker::WriteDallasWorker(const DeviceLink &link, const audit::DallasKeyImage &image,
                                      WorkerChannelPtr<DallasKeyWriteResult> channel)
-    : m_link(link.closedCopy())
+    : DeviceWorker(link, channel)
     , m_image(image)
     , m_channel(std::move(channel))
 {
 }
 
-void WriteDallasWorker::doWork()
+// A write stopped part way hands over how far it came, too.
+bool WriteDallasWorker::runOperation(DeviceLink &link, const std::atomic<bool> *stop, OperationReport &report,
+                                     LinkTrace *trace)
 {
-    m_channel->done = false;
-    WorkerSignalReport<WriteDallasWorker> signalReport(this);
-    WorkerTrace trace(m_traceFile, signalReport);
-    DallasKeyWrite write(&m_link, m_image, &m_channel->stop, &trace.report());
-    write.setTrace(trace.trace());
+    DallasKeyWrite write(&link, m_image, stop, &report);
+    write.setTrace(trace);
     m_channel->result = write.run();
-    m_channel->done = m_channel->result.done();
-    emit finished();
-}
-
-void WriteDallasWorker::stopWork()
-{
-    m_channel->stop = true;
+    return m_channel->result.done();
 }

@@ -62,24 +62,15 @@ int runDallasCreate(const QStringList &, CliContext &context)
     if (!lock)
         return usageError(context.err, QStringLiteral("--lock must be pavora1, pavora2 or kelvra"));
     int waitLimitMs = -1;
-    if (!DallasKeyCommand::waitLimit(options, &waitLimitMs))
-        return usageError(context.err, QStringLiteral("--wait needs a number of seconds from 0 to %1")
-                                           .arg(DallasKeyCommand::kMaximumWaitSeconds));
+    if (!DallasKeyCommand::waitLimit(options, &waitLimitMs, context.err))
+        return kExitUsage;
     const bool confirmed = options.isSet(kYesOption);
     if (!confirmed && !isatty(STDIN_FILENO))
         return usageError(context.err, QStringLiteral("dallas-create overwrites the whole key: give --yes when "
                                                       "no terminal can confirm it"));
 
-    LinkTrace trace;
-    QString replyEndError;
-    if (!DeviceCommand::applyReplyEnd(options, &replyEndError))
-        return usageError(context.err, replyEndError);
-    if (!DeviceCommand::openTrace(options, trace, context.err))
-        return kExitRejected;
-    DeviceLinkList links;
-    DeviceLink *link = DeviceCommand::chooseInterface(links, options.value(DeviceCommand::interfaceOption()),
-                                                      context.err);
-    if (!link)
+    DeviceCommand::ChosenLink device;
+    if (!device.choose(options, context.err))
         return kExitRejected;
     if (!confirmed && !confirmedOnTerminal(context.err)) {
         context.err << "Cancelled\n";
@@ -90,10 +81,10 @@ int runDallasCreate(const QStringList &, CliContext &context)
     DallasKeyWriteResult result;
     {
         DeviceCommand::InterruptAsCancel interrupt;
-        DallasKeyWrite write(link, audit::buildDallasKeyImage(lock->familyCode, lock->lockNumber), interrupt.stopFlag(),
+        DallasKeyWrite write(device.link(), audit::buildDallasKeyImage(lock->familyCode, lock->lockNumber), interrupt.stopFlag(),
                              &report);
         write.setWaitLimit(waitLimitMs);
-        write.setTrace(DeviceCommand::traceInUse(trace));
+        write.setTrace(device.trace());
         result = write.run();
     }
     if (!result.done()) {

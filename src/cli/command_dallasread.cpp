@@ -19,32 +19,23 @@ int runDallasRead(const QStringList &arguments, CliContext &context)
 {
     const QCommandLineParser &options = *context.parser;
     int waitLimitMs = -1;
-    if (!DallasKeyCommand::waitLimit(options, &waitLimitMs))
-        return usageError(context.err, QStringLiteral("--wait needs a number of seconds from 0 to %1")
-                                           .arg(DallasKeyCommand::kMaximumWaitSeconds));
+    if (!DallasKeyCommand::waitLimit(options, &waitLimitMs, context.err))
+        return kExitUsage;
     const QString out = arguments.at(0);
     if (!DeviceCommand::checkOutput(out, context.err))
         return kExitRejected;
 
-    LinkTrace trace;
-    QString replyEndError;
-    if (!DeviceCommand::applyReplyEnd(options, &replyEndError))
-        return usageError(context.err, replyEndError);
-    if (!DeviceCommand::openTrace(options, trace, context.err))
-        return kExitRejected;
-    DeviceLinkList links;
-    DeviceLink *link = DeviceCommand::chooseInterface(links, options.value(DeviceCommand::interfaceOption()),
-                                                      context.err);
-    if (!link)
+    DeviceCommand::ChosenLink device;
+    if (!device.choose(options, context.err))
         return kExitRejected;
 
     DeviceCommand::TerminalReport report(context.err);
     auto result = std::make_unique<DallasKeyReadResult>();
     {
         DeviceCommand::InterruptAsCancel interrupt;
-        DallasKeyRead read(link, interrupt.stopFlag(), &report);
+        DallasKeyRead read(device.link(), interrupt.stopFlag(), &report);
         read.setWaitLimit(waitLimitMs);
-        read.setTrace(DeviceCommand::traceInUse(trace));
+        read.setTrace(device.trace());
         *result = read.run();
     }
     if (!result->done()) {
@@ -64,11 +55,8 @@ int runDallasRead(const QStringList &arguments, CliContext &context)
     if (status != kExitRead)
         return status;
     const QByteArray bytes = AuditFile::write(*opened.document, opened.downloadLabel, AuditFile::kSourceNone);
-    QString writeError;
-    if (!AuditFile::writeFile(out, bytes, &writeError)) {
-        report.printLine(DeviceCommand::unableToSave(writeError));
+    if (!DeviceCommand::saveOutput(out, bytes, report))
         return kExitRejected;
-    }
     report.flushResults();
     return kExitRead;
 }

@@ -104,56 +104,36 @@ int runDownload(const QStringList &arguments, CliContext &context)
             return kExitRejected;
     }
 
-    SecurityCodeLookup codes = lookUpSecurityCodes(options.value(DeviceCommand::codesFileOption()));
-    if (codes.namedFileRefused) {
-        context.err << codes.problem << '\n';
+    SecurityCodeLookup codes;
+    if (!DeviceCommand::lookUpCodes(options, &codes, context.err))
         return kExitRejected;
-    }
 
-    LinkTrace trace;
-    QString replyEndError;
-    if (!DeviceCommand::applyReplyEnd(options, &replyEndError))
-        return usageError(context.err, replyEndError);
-    if (!DeviceCommand::openTrace(options, trace, context.err))
-        return kExitRejected;
-    DeviceLinkList links;
-    DeviceLink *link = DeviceCommand::chooseInterface(links, options.value(DeviceCommand::interfaceOption()),
-                                                      context.err);
-    if (!link)
+    DeviceCommand::ChosenLink device;
+    if (!device.choose(options, context.err))
         return kExitRejected;
 
     DeviceCommand::TerminalReport report(context.err);
-    bool done = false;
-    bool cancelled = false;
     AuditDownloadResult result;
-    {
-        DeviceCommand::InterruptAsCancel interrupt;
-        AuditDownload download(link, target, count, family, codes.codes ? &*codes.codes : nullptr,
-                               interrupt.stopFlag(), &report);
-        if (!codes.problem.isEmpty())
-            download.setMissingCodesMessage(codes.problem + QStringLiteral("; give the codes with --codes-file"));
+    const bool done = DeviceCommand::runInterruptible(report, [&](const std::atomic<bool> *stop) {
+        AuditDownload download(device.link(), target, count, family, codes.codes ? &*codes.codes : nullptr, stop,
+                               &report);
+        download.setMissingCodesMessage(DeviceCommand::missingCodesMessage(codes));
         codes.wipe();
         if (earlier)
             download.setEarlierAudit(std::move(*earlier));
-        download.setTrace(DeviceCommand::traceInUse(trace));
-        done = download.run();
-        if (done)
-            result = download.takeResult();
-        cancelled = interrupt.cancelled();
-    }
-    if (!done) {
-        if (cancelled)
-            report.printLine(QStringLiteral("Cancelled"));
+        download.setTrace(device.trace());
+        if (!download.run())
+            return false;
+        result = download.takeResult();
+        return true;
+    });
+    if (!done)
         return kExitRejected;
-    }
     auto document = std::make_unique<AuditDocument>();
     document->fromDevice = true;
     result.copyInto(*document);
-    QString writeError;
-    if (!AuditFile::writeFile(outputFile, auditFileBytes(*document, target, context), &writeError)) {
-        report.printLine(DeviceCommand::unableToSave(writeError));
+    if (!DeviceCommand::saveOutput(outputFile, auditFileBytes(*document, target, context), report))
         return kExitRejected;
-    }
     if (result.earlierUse == EarlierAuditUse::Joined)
         report.printLine(AuditDownload::newEventsFoundText(result.newEvents));
     report.flushResults();

@@ -31,46 +31,27 @@ int runTimeLocks(const QStringList &arguments, CliContext &context)
     const QString output = arguments.at(0);
     if (!DeviceCommand::checkOutput(output, context.err))
         return kExitRejected;
-    SecurityCodeLookup codes = lookUpSecurityCodes(options.value(DeviceCommand::codesFileOption()));
-    if (codes.namedFileRefused) {
-        context.err << codes.problem << '\n';
+    SecurityCodeLookup codes;
+    if (!DeviceCommand::lookUpCodes(options, &codes, context.err))
         return kExitRejected;
-    }
-    LinkTrace trace;
-    QString replyEndError;
-    if (!DeviceCommand::applyReplyEnd(options, &replyEndError))
-        return usageError(context.err, replyEndError);
-    if (!DeviceCommand::openTrace(options, trace, context.err))
-        return kExitRejected;
-    DeviceLinkList links;
-    DeviceLink *link = DeviceCommand::chooseInterface(links, options.value(DeviceCommand::interfaceOption()),
-                                                      context.err);
-    if (!link)
+    DeviceCommand::ChosenLink device;
+    if (!device.choose(options, context.err))
         return kExitRejected;
 
     DeviceCommand::TerminalReport report(context.err);
     TimeLockDownload::Result result;
-    bool cancelled = false;
-    {
-        DeviceCommand::InterruptAsCancel interrupt;
-        TimeLockDownload download(link, codes.codes ? &*codes.codes : nullptr, interrupt.stopFlag(), &report);
-        if (!codes.problem.isEmpty())
-            download.setMissingCodesMessage(codes.problem + QStringLiteral("; give the codes with --codes-file"));
+    const bool done = DeviceCommand::runInterruptible(report, [&](const std::atomic<bool> *stop) {
+        TimeLockDownload download(device.link(), codes.codes ? &*codes.codes : nullptr, stop, &report);
+        download.setMissingCodesMessage(DeviceCommand::missingCodesMessage(codes));
         codes.wipe();
-        download.setTrace(DeviceCommand::traceInUse(trace));
+        download.setTrace(device.trace());
         result = download.run();
-        cancelled = interrupt.cancelled();
-    }
-    if (!result.done) {
-        if (cancelled)
-            report.printLine(QStringLiteral("Cancelled"));
+        return result.done;
+    });
+    if (!done)
         return kExitRejected;
-    }
-    QString writeError;
-    if (!AuditFile::writeFile(output, timeLockFileBytes(result.configuration), &writeError)) {
-        report.printLine(DeviceCommand::unableToSave(writeError));
+    if (!DeviceCommand::saveOutput(output, timeLockFileBytes(result.configuration), report))
         return kExitRejected;
-    }
     report.flushResults();
     return kExitRead;
 }

@@ -22,33 +22,20 @@ int runUsersLog(const QStringList &, CliContext &context)
     const int lock = options.value(kTargetOption).toInt(&isNumber);
     if (!isNumber || lock < kFirstLockAddress || lock > kLastLockAddress)
         return usageError(context.err, QStringLiteral("--target must be a lock number 1 to 5"));
-    LinkTrace trace;
-    QString replyEndError;
-    if (!DeviceCommand::applyReplyEnd(options, &replyEndError))
-        return usageError(context.err, replyEndError);
-    if (!DeviceCommand::openTrace(options, trace, context.err))
-        return kExitRejected;
-    DeviceLinkList links;
-    DeviceLink *link = DeviceCommand::chooseInterface(links, options.value(DeviceCommand::interfaceOption()),
-                                                      context.err);
-    if (!link)
+    DeviceCommand::ChosenLink device;
+    if (!device.choose(options, context.err))
         return kExitRejected;
 
     DeviceCommand::TerminalReport report(context.err);
     UsersLogDownload::Result result;
-    bool cancelled = false;
-    {
-        DeviceCommand::InterruptAsCancel interrupt;
-        UsersLogDownload download(link, quint8(lock), interrupt.stopFlag(), &report);
-        download.setTrace(DeviceCommand::traceInUse(trace));
+    const bool done = DeviceCommand::runInterruptible(report, [&](const std::atomic<bool> *stop) {
+        UsersLogDownload download(device.link(), quint8(lock), stop, &report);
+        download.setTrace(device.trace());
         result = download.run();
-        cancelled = interrupt.cancelled();
-    }
-    if (!result.done) {
-        if (cancelled)
-            report.printLine(QStringLiteral("Cancelled"));
+        return result.done;
+    });
+    if (!done)
         return kExitRejected;
-    }
     audit::DisplayOptions display;
     display.dateFormat = context.dateFormat;
     display.hourFormat = context.hourFormat;

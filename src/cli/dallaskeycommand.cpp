@@ -1,4 +1,5 @@
 #include "dallaskeycommand.h"
+#include "clicommand.h"
 #include "devicecommand.h"
 
 #include <QCommandLineParser>
@@ -11,15 +12,17 @@ QCommandLineOption waitOption()
     return QCommandLineOption(QLatin1String(kWaitOption), QString(), QStringLiteral("SECONDS"));
 }
 
-bool waitLimit(const QCommandLineParser &options, int *milliseconds)
+bool waitLimit(const QCommandLineParser &options, int *milliseconds, QTextStream &err)
 {
     *milliseconds = -1;
     if (!options.isSet(QLatin1String(kWaitOption)))
         return true;
     bool ok = false;
     const int seconds = options.value(QLatin1String(kWaitOption)).toInt(&ok);
-    if (!ok || seconds < 0 || seconds > kMaximumWaitSeconds)
+    if (!ok || seconds < 0 || seconds > kMaximumWaitSeconds) {
+        usageError(err, QStringLiteral("--wait needs a number of seconds from 0 to %1").arg(kMaximumWaitSeconds));
         return false;
+    }
     *milliseconds = seconds * 1000;
     return true;
 }

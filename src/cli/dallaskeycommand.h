@@ -21,9 +21,10 @@ constexpr char kWaitOption[] = "wait";
 QCommandLineOption waitOption();
 
 // The wait limit in milliseconds from --wait SECONDS, or -1 (until a key comes or Ctrl-C) without
-// it. False for a value that is not a whole number of seconds from 0 to kMaximumWaitSeconds.
+// it. False, after a usage message on err, for a value that is not a whole number of seconds from
+// 0 to kMaximumWaitSeconds.
 constexpr int kMaximumWaitSeconds = 86400;
-bool waitLimit(const QCommandLineParser &options, int *milliseconds);
+bool waitLimit(const QCommandLineParser &options, int *milliseconds, QTextStream &err);
 
 // The line for an outcome the operation itself did not report: a cancel or a wait given up.
 void reportUnfinished(DallasKeyOutcome outcome, DeviceCommand::TerminalReport &report);

@@ -1,5 +1,7 @@
 #include "devicecommand.h"
 
+#include "acquire/core/securitycodelookup.h"
+#include "audit/auditfile.h"
 #include "link/linktrace.h"
 #include "link/linktransport.h"
 
@@ -78,41 +80,6 @@ QCommandLineOption traceOption()
     return QCommandLineOption(QStringLiteral("trace"), QString(), QStringLiteral("FILE"));
 }
 
-QCommandLineOption replyEndOption()
-{
-    return QCommandLineOption(QStringLiteral("reply-end"), QString(), QStringLiteral("frame|silence"));
-}
-
-bool applyReplyEnd(const QCommandLineParser &options, QString *error)
-{
-    if (!options.isSet(replyEndOption()))
-        return true;
-    ReplyEnd end = ReplyEnd::Frame;
-    if (!replyEndFromName(options.value(replyEndOption()), &end)) {
-        *error = QStringLiteral("--reply-end must be frame or silence");
-        return false;
-    }
-    setDefaultReplyEnd(end);
-    return true;
-}
-
-bool openTrace(const QCommandLineParser &options, LinkTrace &trace, QTextStream &err)
-{
-    const QString fileName = options.value(traceOption());
-    if (fileName.isEmpty())
-        return true;
-    QString error;
-    if (trace.open(fileName, &error))
-        return true;
-    err << unableToSave(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(fileName), error)) << '\n';
-    return false;
-}
-
-LinkTrace *traceInUse(LinkTrace &trace)
-{
-    return trace.isOpen() ? &trace : nullptr;
-}
-
 DeviceLink *chooseInterface(DeviceLinkList &links, const QString &wanted, QTextStream &err)
 {
     enumerateInterfaces(links);
@@ -136,9 +103,59 @@ DeviceLink *chooseInterface(DeviceLinkList &links, const QString &wanted, QTextS
     return nullptr;
 }
 
+QCommandLineOption replyEndOption()
+{
+    return QCommandLineOption(QStringLiteral("reply-end"), QString(), QStringLiteral("frame|silence"));
+}
+
+bool ChosenLink::choose(const QCommandLineParser &options, QTextStream &err)
+{
+    if (options.isSet(replyEndOption())) {
+        ReplyEnd end = ReplyEnd::Frame;
+        if (!replyEndFromName(options.value(replyEndOption()), &end)) {
+            err << QStringLiteral("--reply-end must be frame or silence") << '\n';
+            return false;
+        }
+        setDefaultReplyEnd(end);
+    }
+    const QString traceFile = options.value(traceOption());
+    if (!traceFile.isEmpty()) {
+        QString error;
+        if (!m_trace.open(traceFile, &error)) {
+            err << unableToSave(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(traceFile), error)) << '\n';
+            return false;
+        }
+    }
+    m_link = chooseInterface(m_links, options.value(interfaceOption()), err);
+    return m_link;
+}
+
+bool lookUpCodes(const QCommandLineParser &options, SecurityCodeLookup *codes, QTextStream &err)
+{
+    *codes = lookUpSecurityCodes(options.value(codesFileOption()));
+    if (!codes->namedFileRefused)
+        return true;
+    err << codes->problem << '\n';
+    return false;
+}
+
+QString missingCodesMessage(const SecurityCodeLookup &codes)
+{
+    return codes.problem.isEmpty() ? QString() : codes.problem + QStringLiteral("; give the codes with --codes-file");
+}
+
 QString unableToSave(const QString &reason)
 {
     return QCoreApplication::translate("MainWindow", "Unable to save file") + QStringLiteral(": ") + reason;
+}
+
+bool saveOutput(const QString &fileName, const QByteArray &bytes, TerminalReport &report)
+{
+    QString writeError;
+    if (AuditFile::writeFile(fileName, bytes, &writeError))
+        return true;
+    report.printLine(unableToSave(writeError));
+    return false;
 }
 
 bool checkOutput(const QString &fileName, QTextStream &err)

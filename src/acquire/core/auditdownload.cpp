@@ -1,20 +1,17 @@
 #include "auditdownload.h"
 
 #include "operationreport.h"
+#include "operationrun.h"
 #include "securitycodeformat.h"
 #include "trailreader.h"
 
 #include "audit/auditdocument.h"
-#include "link/deviceaccess.h"
 #include "link/devicelink.h"
-#include "link/linktrace.h"
 #include "link/linktransport.h"
 #include "link/lockbus.h"
 #include "link/lockcommands.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -28,7 +25,6 @@ constexpr quint8 kOstrelCode = FamilyOstrel;
 constexpr quint8 kOstrelFallbackCode = FamilyKelvra;
 
 constexpr LinkSpeed kContactSpeeds[] = {LinkSpeed::Bus9600, LinkSpeed::Bus2400};
-constexpr int kWakeUpPauseMs = 100;
 
 constexpr int kIdentifyRetries = 8;
 constexpr int kBlockRetries = 2;
@@ -58,7 +54,6 @@ constexpr int kPlainDataStart = 3;
 constexpr int kShortestSecureReply = kSecureDataStart + AuditDownload::kIdentificationAreaSize;
 constexpr int kShortestPlainReply = kPlainDataStart + AuditDownload::kIdentificationAreaSize;
 
-const char kContext[] = "DownloadAuditWorker";
 const char kDownloading[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Downloading audit...");
 const char kUnableToOpen[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Unable to open USB interface");
 const char kNoAnswerKeypad[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "No answer from keypad");
@@ -94,13 +89,11 @@ void AuditDownloadResult::copyInto(AuditDocument &document) const
 AuditDownload::AuditDownload(DeviceLink *link, quint8 target, int eventCount, int family,
                              const SecurityCodes *codes, const std::atomic<bool> *stop,
                              OperationReport *report)
-    : m_link(link)
+    : m_run(kTextContext, link, stop, report)
     , m_target(target)
     , m_eventCount(effectiveEventCount(family, target, eventCount))
     , m_maximumEvents(effectiveEventCount(family, target, 0))
     , m_familyCode(familyCodeOf(family))
-    , m_stop(stop)
-    , m_report(report)
 {
     if (codes)
         m_codes = *codes;
@@ -124,24 +117,6 @@ int AuditDownload::effectiveEventCount(int family, quint8 target, int count)
     return (count < 1 || count > maximum) ? maximum : count;
 }
 
-QString AuditDownload::text(const char *message)
-{
-    return QCoreApplication::translate(kContext, message);
-}
-
-// A command cut short by Cancel fails like a silent device; the run then ends without a message.
-void AuditDownload::fail(const char *message)
-{
-    fail(text(message));
-}
-
-void AuditDownload::fail(const QString &message)
-{
-    closeLink(*m_link);
-    if (!m_stop->load())
-        m_report->errorCritical(message);
-}
-
 void AuditDownload::setMissingCodesMessage(const QString &message)
 {
     m_missingCodesMessage = message;
@@ -157,10 +132,9 @@ bool AuditDownload::run()
     m_result = AuditDownloadResult();
     m_progressStep = 0;
     m_incremental = false;
-    m_status = text(kDownloading);
-    const LinkRunScope linkRun(m_link, m_stop, m_trace);
-    if (m_trace)
-        m_trace->begin(QStringLiteral("audit download, target 0x%1").arg(m_target, 2, 16, QLatin1Char('0')), *m_link);
+    m_status = m_run.text(kDownloading);
+    const OperationRun::Scope runScope(m_run, QStringLiteral("audit download, target 0x%1")
+                                                  .arg(m_target, 2, 16, QLatin1Char('0')));
     writeDownloadTime();
     if (!contact())
         return false;
@@ -172,11 +146,11 @@ bool AuditDownload::run()
         return false;
     checkEarlierAudit();
     const bool read = readEvents();
-    m_result.replyCrcs = m_link->replyCrcs;
+    m_result.replyCrcs = m_run.link().replyCrcs;
     if (!read)
         return false;
-    closeLink(*m_link);
-    m_report->errorInformation(text(kDone));
+    closeLink(m_run.link());
+    m_run.report().errorInformation(m_run.text(kDone));
     return true;
 }
 
@@ -202,28 +176,23 @@ bool AuditDownload::contact()
     for (int attempt = 0; attempt < 2; ++attempt) {
         const LinkSpeed speed = kContactSpeeds[attempt];
         m_familyCode = requestedCode;
-        if (!openLink(*m_link, speed)) {
-            m_report->errorCritical(DeviceAccess::withHint(text(kUnableToOpen), *m_link));
+        if (!m_run.open(speed, kUnableToOpen))
             return false;
-        }
-        m_report->setProgress(false);
-        m_report->updateProgress(0);
-        m_report->setText(text(kDownloading), false);
-        if (m_stop->load()) {
-            closeLink(*m_link);
+        m_run.report().setProgress(false);
+        m_run.report().updateProgress(0);
+        m_run.report().setText(m_run.text(kDownloading), false);
+        if (m_run.stopRequested())
             return false;
-        }
-        sendWakeUp(*m_link);
-        QThread::msleep(kWakeUpPauseMs);
+        m_run.wakeBus();
         if (identify()) {
             m_speed = speed;
             return true;
         }
-        closeLink(*m_link);
-        if (m_stop->load())
+        closeLink(m_run.link());
+        if (m_run.stopSet())
             return false;
     }
-    m_report->errorCritical(text(kNoAnswerKeypad));
+    m_run.report().errorCritical(m_run.text(kNoAnswerKeypad));
     return false;
 }
 
@@ -232,12 +201,12 @@ bool AuditDownload::identify()
     quint8 reply[kReplyCapacity] = {};
     if (m_familyCode != kOstrelCode) {
         m_secureRead = true;
-        return identifyDevice(*m_link, reply, sizeof reply, m_target, m_familyCode, kIdentifyRetries) > 0;
+        return identifyDevice(m_run.link(), reply, sizeof reply, m_target, m_familyCode, kIdentifyRetries) > 0;
     }
-    int length = identifyDevice(*m_link, reply, sizeof reply, m_target, m_familyCode, kIdentifyRetries);
+    int length = identifyDevice(m_run.link(), reply, sizeof reply, m_target, m_familyCode, kIdentifyRetries);
     if (length < 1) {
         m_familyCode = kOstrelFallbackCode;
-        length = identifyDevice(*m_link, reply, sizeof reply, m_target, m_familyCode, kIdentifyRetries);
+        length = identifyDevice(m_run.link(), reply, sizeof reply, m_target, m_familyCode, kIdentifyRetries);
         if (length < 1)
             return false;
     }
@@ -252,22 +221,18 @@ bool AuditDownload::identify()
 bool AuditDownload::progressStep()
 {
     ++m_progressStep;
-    m_report->setProgress(true);
+    m_run.report().setProgress(true);
     // An incremental read may go a few records past the count to meet the earlier audit.
-    m_report->updateProgress(std::min(100, 100 * m_progressStep / (m_eventCount + kExtraProgressSteps)));
-    m_report->setText(m_status, false);
-    if (m_stop->load()) {
-        closeLink(*m_link);
-        return false;
-    }
-    return true;
+    m_run.report().updateProgress(std::min(100, 100 * m_progressStep / (m_eventCount + kExtraProgressSteps)));
+    m_run.report().setText(m_status, false);
+    return !m_run.stopRequested();
 }
 
 bool AuditDownload::readIdentificationArea()
 {
     quint8 reply[kReplyCapacity] = {};
     if (!m_secureRead) {
-        const int length = readMemory(*m_link, reply, sizeof reply, kIdentificationArea, 0,
+        const int length = readMemory(m_run.link(), reply, sizeof reply, kIdentificationArea, 0,
                                       kIdentificationAreaSize, m_familyCode, kBlockRetries);
         // readMemory hands back its last reply even when it refused it; that one is no data.
         if (length >= kShortestPlainReply && isKeypadMemoryReply(reply, length))
@@ -276,10 +241,10 @@ bool AuditDownload::readIdentificationArea()
         return true;
     }
     if (!m_codes) {
-        fail(m_missingCodesMessage.isEmpty() ? text(kCodesNotSet) : m_missingCodesMessage);
+        m_run.fail(m_missingCodesMessage.isEmpty() ? m_run.text(kCodesNotSet) : m_missingCodesMessage);
         return false;
     }
-    const int keyLength = readWrapKey(*m_link, reply, sizeof reply, m_familyCode, kBlockRetries);
+    const int keyLength = readWrapKey(m_run.link(), reply, sizeof reply, m_familyCode, kBlockRetries);
     if (keyLength < kWrapKeyStart + int(sizeof(WrapKey)) || reply[2] != kWrapKeyEcho)
         return true;
     WrapKey wrapKey;
@@ -287,11 +252,11 @@ bool AuditDownload::readIdentificationArea()
     if (!progressStep())
         return false;
     std::memset(reply, 0, sizeof reply);
-    const int length = secureReadMemory(*m_link, reply, sizeof reply, *m_codes, wrapKey,
+    const int length = secureReadMemory(m_run.link(), reply, sizeof reply, *m_codes, wrapKey,
                                         quint8(kIdentificationArea), 0, kIdentificationAreaSize,
                                         m_familyCode, m_speed, kBlockRetries);
     if (length < kShortestSecureReply || reply[2] != kSecureReadEcho) {
-        fail(kNoAnswerKeypad);
+        m_run.fail(kNoAnswerKeypad);
         return false;
     }
     std::memcpy(m_result.deviceInfo.data() + kIdentificationOffset, reply + kSecureDataStart, kIdentificationAreaSize);
@@ -303,9 +268,9 @@ bool AuditDownload::readLockInformation()
     if (!progressStep())
         return false;
     quint8 reply[kReplyCapacity] = {};
-    const int length = readLockInfo(*m_link, reply, sizeof reply, m_target, m_familyCode, kBlockRetries);
+    const int length = readLockInfo(m_run.link(), reply, sizeof reply, m_target, m_familyCode, kBlockRetries);
     if (length < 1) {
-        fail(kNoAnswerLock);
+        m_run.fail(kNoAnswerLock);
         return false;
     }
     const int available = std::max(0, length - kLockInfoReplyStart);
@@ -331,14 +296,14 @@ bool AuditDownload::readEvents()
     if (!progressStep())
         return false;
     const int stepsBeforeEvents = m_progressStep;
-    TrailReader trail(m_link, m_target, m_familyCode);
+    TrailReader trail(&m_run.link(), m_target, m_familyCode);
     trail.setResyncReport([this](int reread, int of) {
-        m_report->setText(text(kFindingPosition).arg(reread).arg(of), false);
+        m_run.report().setText(m_run.text(kFindingPosition).arg(reread).arg(of), false);
     });
     quint8 record[kEventRecordSize] = {};
     TrailReader::Step step = trail.first(record);
     if (step == TrailReader::Step::Failed) {
-        fail(kNoAnswerLock);
+        m_run.fail(kNoAnswerLock);
         return false;
     }
     if (step == TrailReader::Step::End) {
@@ -364,7 +329,7 @@ bool AuditDownload::readEvents()
         m_result.restarts = trail.restarts();
         switch (step) {
         case TrailReader::Step::Failed:
-            fail(m_target == KEYPAD_ADDRESS ? kNoAnswerKeypad : kNoAnswerLock);
+            m_run.fail(m_target == KEYPAD_ADDRESS ? kNoAnswerKeypad : kNoAnswerLock);
             return false;
         case TrailReader::Step::End:
             finishEvents(true);

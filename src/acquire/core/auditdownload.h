@@ -1,6 +1,7 @@
 #pragma once
 
 #include "earlieraudit.h"
+#include "operationrun.h"
 
 #include "link/devicelink.h"
 #include "link/replyframe.h"
@@ -65,6 +66,8 @@ public:
     static constexpr int kEventRecordSize = 8;
     static constexpr quint16 kIdentificationArea = 0xF0;
     static constexpr quint8 kIdentificationAreaSize = 32;
+    // The translation context of the download's texts: those of the worker that shows them.
+    static constexpr char kTextContext[] = "DownloadAuditWorker";
 
     // codes is null when none are set; a download that needs the wrapped read then stops. stop is
     // read between steps and, through the link, between the attempts of each command; report
@@ -77,7 +80,7 @@ public:
     // reason (a credential store that cannot be reached, for one).
     void setMissingCodesMessage(const QString &message);
     // Records every frame of the run in trace (which must outlive the run).
-    void setTrace(LinkTrace *trace) { m_trace = trace; }
+    void setTrace(LinkTrace *trace) { m_run.setTrace(trace); }
 
     // Reads only what is newer than earlier, when earlier is of the device the identification
     // names; otherwise says so and downloads the whole audit. The count limits the new events;
@@ -122,21 +125,14 @@ private:
     // The trail changed during the read: it starts again from its new first record.
     void restartEvents(const quint8 *firstRecord);
     void writeDownloadTime();
-    void fail(const char *message);
-    void fail(const QString &message);
-    // message translated in the context of the worker that shows it.
-    static QString text(const char *message);
 
-    DeviceLink *m_link;
+    OperationRun m_run;
     AuditDownloadResult m_result;
     quint8 m_target;
     int m_eventCount;
     int m_maximumEvents;
     quint8 m_familyCode;
     std::optional<SecurityCodes> m_codes;
-    const std::atomic<bool> *m_stop;
-    OperationReport *m_report;
-    LinkTrace *m_trace = nullptr;
     QString m_missingCodesMessage;
     std::optional<EarlierAudit> m_earlier;
     // True while the read may stop at the earlier audit: it is of the device identified.

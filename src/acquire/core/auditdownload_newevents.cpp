@@ -21,7 +21,7 @@ constexpr char kTooManyNew[] = QT_TRANSLATE_NOOP(
 
 QString AuditDownload::newEventsFoundText(int count)
 {
-    return text(kNewEventsFound).arg(count);
+    return OperationRun::text(kTextContext, kNewEventsFound).arg(count);
 }
 
 void AuditDownload::checkEarlierAudit()
@@ -34,7 +34,7 @@ void AuditDownload::checkEarlierAudit()
         return;
     }
     m_result.earlierUse = EarlierAuditUse::OtherDevice;
-    m_report->errorInformation(text(kOtherDevice));
+    m_run.report().errorInformation(m_run.text(kOtherDevice));
 }
 
 int AuditDownload::eventReadLimit() const
@@ -69,7 +69,7 @@ void AuditDownload::finishEvents(bool trailEnded)
         m_result.earlierUse = EarlierAuditUse::Joined;
         m_result.newEvents = read - anchor;
         m_result.eventsRead = m_earlier->joinBehind(audit, capacity, m_result.newEvents, m_maximumEvents);
-        m_report->setText(newEventsFoundText(m_result.newEvents), false);
+        m_run.report().setText(newEventsFoundText(m_result.newEvents), false);
         return;
     }
     // Without the earlier events the audit is what a whole download of the count gives.
@@ -77,9 +77,9 @@ void AuditDownload::finishEvents(bool trailEnded)
     std::fill(audit + m_result.eventsRead * kEventRecordSize, audit + capacity, quint8(0));
     if (trailEnded) {
         m_result.earlierUse = EarlierAuditUse::NotFound;
-        m_report->errorInformation(text(kEarlierNotFound));
+        m_run.report().errorInformation(m_run.text(kEarlierNotFound));
     } else {
         m_result.earlierUse = EarlierAuditUse::TooManyNew;
-        m_report->errorInformation(text(kTooManyNew).arg(m_eventCount));
+        m_run.report().errorInformation(m_run.text(kTooManyNew).arg(m_eventCount));
     }
 }

@@ -1,15 +1,14 @@
 #include "dallaskeysession.h"
 
 #include "operationreport.h"
+#include "operationrun.h"
 
 #include "link/deviceaccess.h"
 #include "link/devicelink.h"
-#include "link/linktrace.h"
 #include "link/linktransport.h"
 #include "link/lockcommands.h"
 #include "link/lockframes.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 namespace {
@@ -19,58 +18,40 @@ constexpr int kReplyCapacity = 64;
 
 DallasKeySession::DallasKeySession(DeviceLink *link, const std::atomic<bool> *stop, OperationReport *report,
                                    const DallasKeyTexts &texts)
-    : m_link(link)
-    , m_stop(stop)
-    , m_report(report)
+    : m_run(texts.context, link, stop, report)
     , m_texts(texts)
 {
 }
 
-QString DallasKeySession::text(const char *message) const
-{
-    return QCoreApplication::translate(m_texts.context, message);
-}
-
 // A command cut short by Cancel fails like a silent box; the run then ends without a message.
-DallasKeyOutcome DallasKeySession::fail(const char *message)
-{
-    return fail(text(message));
-}
-
 DallasKeyOutcome DallasKeySession::fail(const QString &message)
 {
-    closeLink(*m_link);
-    if (stopRequested())
-        return DallasKeyOutcome::Cancelled;
-    m_report->errorCritical(message);
-    return DallasKeyOutcome::Failed;
+    return m_run.fail(message) ? DallasKeyOutcome::Failed : DallasKeyOutcome::Cancelled;
 }
 
 DallasKeyOutcome DallasKeySession::openAndWaitForKey()
 {
-    if (!openLink(*m_link, LinkSpeed::Interface19200))
-        return fail(DeviceAccess::withHint(text(m_texts.unableToOpen), *m_link));
+    if (!openLink(m_run.link(), LinkSpeed::Interface19200))
+        return fail(DeviceAccess::withHint(m_run.text(m_texts.unableToOpen), m_run.link()));
     QElapsedTimer waited;
     waited.start();
     // The pace of the loop is that of the query's exchange; the reader needs no pause of its own.
     for (;;) {
-        if (stopRequested()) {
-            closeLink(*m_link);
+        if (m_run.stopRequested())
             return DallasKeyOutcome::Cancelled;
-        }
         quint8 reply[kReplyCapacity] = {};
-        const int length = queryKey(*m_link, reply, kReplyCapacity, kQueryRetries);
+        const int length = queryKey(m_run.link(), reply, kReplyCapacity, kQueryRetries);
         if (length == kKeyQueryKeyLength && reply[kKeyFamilyByte] == kAuditKeyFamily)
             return DallasKeyOutcome::Done;
         if (length == kKeyQueryKeyLength) {
-            m_report->setText(text(m_texts.notValid), true);
+            m_run.report().setText(m_run.text(m_texts.notValid), true);
         } else if (length == kKeyQueryEmptyLength) {
-            m_report->setText(text(m_texts.waiting), false);
+            m_run.report().setText(m_run.text(m_texts.waiting), false);
         } else {
-            return fail(m_texts.communicationError);
+            return fail(m_run.text(m_texts.communicationError));
         }
         if (m_waitLimitMs >= 0 && waited.elapsed() >= m_waitLimitMs) {
-            closeLink(*m_link);
+            closeLink(m_run.link());
             return DallasKeyOutcome::NoKey;
         }
     }
@@ -78,14 +59,14 @@ DallasKeyOutcome DallasKeySession::openAndWaitForKey()
 
 void DallasKeySession::reportTransferring()
 {
-    m_report->setText(text(m_texts.transferring), false);
+    m_run.report().setText(m_run.text(m_texts.transferring), false);
 }
 
 void DallasKeySession::reportPage(int page, int pageCount)
 {
-    m_report->setProgress(true);
+    m_run.report().setProgress(true);
     // A single page is all of the way at once (and must not divide by zero).
-    m_report->updateProgress(pageCount > 1 ? page * 100 / (pageCount - 1) : 100);
+    m_run.report().updateProgress(pageCount > 1 ? page * 100 / (pageCount - 1) : 100);
     reportTransferring();
 }
 
@@ -94,15 +75,15 @@ DallasKeyOutcome DallasKeySession::movePages(int pageCount,
 {
     if (pageCount < 1)
         return DallasKeyOutcome::Done;
-    if (stopRequested())
+    if (m_run.stopSet())
         return DallasKeyOutcome::Cancelled;
     for (int page = 0;; ++page) {
         reportPage(page, pageCount);
-        if (!movePage(*m_link, page))
-            return stopRequested() ? DallasKeyOutcome::Cancelled : DallasKeyOutcome::Failed;
+        if (!movePage(m_run.link(), page))
+            return m_run.stopSet() ? DallasKeyOutcome::Cancelled : DallasKeyOutcome::Failed;
         if (page == pageCount - 1)
             return DallasKeyOutcome::Done;
-        if (stopRequested())
+        if (m_run.stopSet())
             return DallasKeyOutcome::Cancelled;
     }
 }
@@ -110,18 +91,16 @@ DallasKeyOutcome DallasKeySession::movePages(int pageCount,
 DallasKeyOutcome DallasKeySession::run(int pageCount,
                                        const std::function<bool(DeviceLink &link, int page)> &movePage)
 {
-    const LinkRunScope linkRun(m_link, m_stop, m_trace);
-    if (m_trace)
-        m_trace->begin(QString::fromLatin1(m_texts.transferring), *m_link);
+    const OperationRun::Scope runScope(m_run, QString::fromLatin1(m_texts.transferring));
     const DallasKeyOutcome waited = openAndWaitForKey();
     if (waited != DallasKeyOutcome::Done)
         return waited;
     reportTransferring();
     const DallasKeyOutcome outcome = movePages(pageCount, movePage);
-    closeLink(*m_link);
+    closeLink(m_run.link());
     if (outcome == DallasKeyOutcome::Done)
-        m_report->errorInformation(text(m_texts.done));
+        m_run.report().errorInformation(m_run.text(m_texts.done));
     else if (outcome == DallasKeyOutcome::Failed)
-        m_report->errorCritical(text(m_texts.communicationError));
+        m_run.report().errorCritical(m_run.text(m_texts.communicationError));
     return outcome;
 }

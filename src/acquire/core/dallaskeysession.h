@@ -1,5 +1,7 @@
 #pragma once
 
+#include "operationrun.h"
+
 #include <QString>
 
 #include <atomic>
@@ -44,7 +46,7 @@ public:
     // until a key comes or the stop flag is set, as in the window. 0 asks the reader once.
     void setWaitLimit(int milliseconds) { m_waitLimitMs = milliseconds; }
     // Records every frame of the run in trace (which must outlive the run).
-    void setTrace(LinkTrace *trace) { m_trace = trace; }
+    void setTrace(LinkTrace *trace) { m_run.setTrace(trace); }
 
     // The whole operation: opens the link, waits for a key, then moves pages 0 to pageCount - 1
     // in ascending order through movePage, which returns false when the page did not move. The
@@ -58,15 +60,9 @@ private:
     DallasKeyOutcome movePages(int pageCount, const std::function<bool(DeviceLink &link, int page)> &movePage);
     void reportPage(int page, int pageCount);
     void reportTransferring();
-    bool stopRequested() const { return m_stop->load(); }
-    QString text(const char *message) const;
-    DallasKeyOutcome fail(const char *message);
     DallasKeyOutcome fail(const QString &message);
 
-    DeviceLink *m_link;
-    const std::atomic<bool> *m_stop;
-    OperationReport *m_report;
+    OperationRun m_run;
     DallasKeyTexts m_texts;
-    LinkTrace *m_trace = nullptr;
     int m_waitLimitMs = -1;
 };

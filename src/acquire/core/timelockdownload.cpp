@@ -1,16 +1,13 @@
 #include "timelockdownload.h"
 
 #include "operationreport.h"
+#include "operationrun.h"
 #include "securitycodeformat.h"
 
-#include "link/deviceaccess.h"
-#include "link/linktrace.h"
 #include "link/linktransport.h"
 #include "link/lockbus.h"
 #include "link/lockcommands.h"
 
-#include <QCoreApplication>
-#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -19,7 +16,6 @@
 namespace {
 
 constexpr LinkSpeed kContactSpeeds[] = {LinkSpeed::Bus2400, LinkSpeed::Bus9600};
-constexpr int kWakeUpPauseMs = 100;
 // The contact progress: attempt n shows 100 * n / kContactProgressDivisor.
 constexpr int kContactProgressDivisor = 69;
 
@@ -132,9 +128,7 @@ TimeLockDownload::Plan TimeLockDownload::planFor(quint8 familyCode, int firmware
 
 TimeLockDownload::TimeLockDownload(DeviceLink *link, const SecurityCodes *codes, const std::atomic<bool> *stop,
                                    OperationReport *report)
-    : m_link(link)
-    , m_stop(stop)
-    , m_report(report)
+    : m_run(kContext, link, stop, report)
 {
     if (codes)
         m_codes = *codes;
@@ -147,38 +141,18 @@ TimeLockDownload::~TimeLockDownload()
     std::fill(m_wrapKey.begin(), m_wrapKey.end(), 0);
 }
 
-QString TimeLockDownload::text(const char *message) const
-{
-    return QCoreApplication::translate(kContext, message);
-}
-
-// A command cut short by Cancel fails like a silent keypad; the run then ends without a message.
-void TimeLockDownload::fail(const char *message)
-{
-    fail(text(message));
-}
-
-void TimeLockDownload::fail(const QString &message)
-{
-    closeLink(*m_link);
-    if (!m_stop->load())
-        m_report->errorCritical(message);
-}
-
 TimeLockDownload::Result TimeLockDownload::run()
 {
     m_result = Result();
     m_progressStep = 0;
-    const LinkRunScope linkRun(m_link, m_stop, m_trace);
-    if (m_trace)
-        m_trace->begin(QStringLiteral("time-lock download"), *m_link);
+    const OperationRun::Scope runScope(m_run, QStringLiteral("time-lock download"));
     const bool read = contact() && readPlanned();
-    m_result.replyCrcs = m_link->replyCrcs;
+    m_result.replyCrcs = m_run.link().replyCrcs;
     if (!read)
         return m_result;
-    closeLink(*m_link);
+    closeLink(m_run.link());
     m_result.done = true;
-    m_report->errorInformation(text(kDone));
+    m_run.report().errorInformation(m_run.text(kDone));
     return m_result;
 }
 
@@ -194,33 +168,28 @@ bool TimeLockDownload::contact()
     quint8 reply[kReplyCapacity];
     for (int attempt = 0; attempt < 2; ++attempt) {
         const LinkSpeed speed = kContactSpeeds[attempt];
-        if (!openLink(*m_link, speed)) {
-            m_report->errorCritical(DeviceAccess::withHint(text(kUnableToOpen), *m_link));
+        if (!m_run.open(speed, kUnableToOpen))
             return false;
-        }
-        m_report->setProgress(false);
-        m_report->updateProgress(100 * (attempt + 1) / kContactProgressDivisor);
-        m_report->setText(text(kDownloading), false);
-        if (m_stop->load()) {
-            closeLink(*m_link);
+        m_run.report().setProgress(false);
+        m_run.report().updateProgress(100 * (attempt + 1) / kContactProgressDivisor);
+        m_run.report().setText(m_run.text(kDownloading), false);
+        if (m_run.stopRequested())
             return false;
-        }
-        sendWakeUp(*m_link);
-        QThread::msleep(kWakeUpPauseMs);
+        m_run.wakeBus();
         std::memset(reply, 0, sizeof reply);
         int length = 0;
-        const quint8 code = identifyWithCodes(*m_link, reply, sizeof reply, KEYPAD_ADDRESS, kContactCodes,
+        const quint8 code = identifyWithCodes(m_run.link(), reply, sizeof reply, KEYPAD_ADDRESS, kContactCodes,
                                               int(std::size(kContactCodes)), &length);
         if (code != 0) {
             m_result.familyCode = code;
             m_result.speed = speed;
             return identify(reply, length);
         }
-        closeLink(*m_link);
-        if (m_stop->load())
+        closeLink(m_run.link());
+        if (m_run.stopSet())
             return false;
     }
-    m_report->errorCritical(text(kNoAnswerKeypad));
+    m_run.report().errorCritical(m_run.text(kNoAnswerKeypad));
     return false;
 }
 
@@ -229,7 +198,7 @@ bool TimeLockDownload::contact()
 bool TimeLockDownload::identify(const quint8 *reply, int length)
 {
     if (length <= kFirmwareMinorByte || reply[kEchoByte] != kIdentifyEcho) {
-        fail(kCommunicationError);
+        m_run.fail(kCommunicationError);
         return false;
     }
     m_result.firmwareMajor = reply[kFirmwareMajorByte];
@@ -240,23 +209,19 @@ bool TimeLockDownload::identify(const quint8 *reply, int length)
 bool TimeLockDownload::progressStep()
 {
     ++m_progressStep;
-    m_report->setProgress(true);
-    m_report->updateProgress(std::min(100, 100 * m_progressStep / m_plan.progressDivisor));
-    m_report->setText(text(kDownloading), false);
-    if (m_stop->load()) {
-        closeLink(*m_link);
-        return false;
-    }
-    return true;
+    m_run.report().setProgress(true);
+    m_run.report().updateProgress(std::min(100, 100 * m_progressStep / m_plan.progressDivisor));
+    m_run.report().setText(m_run.text(kDownloading), false);
+    return !m_run.stopRequested();
 }
 
 bool TimeLockDownload::readWrapped()
 {
     if (!m_codes) {
         if (m_missingCodesMessage.isEmpty())
-            fail(kCodesNotSet);
+            m_run.fail(kCodesNotSet);
         else
-            fail(m_missingCodesMessage);
+            m_run.fail(m_missingCodesMessage);
         return false;
     }
     if (!readWrapKeyOfKeypad())
@@ -293,7 +258,7 @@ bool TimeLockDownload::readWrapped()
             return false;
     }
     quint8 reply[kReplyCapacity] = {};
-    endKeypadRead(*m_link, reply, sizeof reply, kEndReadCrcSeed, kReadRetries);
+    endKeypadRead(m_run.link(), reply, sizeof reply, kEndReadCrcSeed, kReadRetries);
     return true;
 }
 
@@ -302,13 +267,13 @@ bool TimeLockDownload::readWrapped()
 bool TimeLockDownload::readWrapKeyOfKeypad()
 {
     quint8 reply[kReplyCapacity] = {};
-    const int length = readWrapKey(*m_link, reply, sizeof reply, m_result.familyCode, kReadRetries);
+    const int length = readWrapKey(m_run.link(), reply, sizeof reply, m_result.familyCode, kReadRetries);
     if (length < 1) {
-        fail(kNoAnswerKeypad);
+        m_run.fail(kNoAnswerKeypad);
         return false;
     }
     if (length < kWrapKeyStart + int(m_wrapKey.size()) || reply[kEchoByte] != kWrapKeyEcho) {
-        fail(kCommunicationError);
+        m_run.fail(kCommunicationError);
         return false;
     }
     std::copy_n(reply + kWrapKeyStart, m_wrapKey.size(), m_wrapKey.begin());
@@ -320,16 +285,16 @@ bool TimeLockDownload::readWrappedPiece(quint8 area, quint8 offset, quint8 count
     if (!progressStep())
         return false;
     quint8 reply[kReplyCapacity] = {};
-    const int length = secureReadMemory(*m_link, reply, sizeof reply, *m_codes, m_wrapKey, area, offset, count,
+    const int length = secureReadMemory(m_run.link(), reply, sizeof reply, *m_codes, m_wrapKey, area, offset, count,
                                         m_result.familyCode, m_result.speed, kReadRetries);
     if (length < 1) {
-        fail(kNoAnswerKeypad);
+        m_run.fail(kNoAnswerKeypad);
         return false;
     }
     // The unwrapped reply carries the interface's two header bytes and its CRC around the echoed
     // random byte, the identification code and the data; a shorter one lacks some of the data.
     if (reply[kEchoByte] != kSecureReadEcho || length < kSecureDataStart + count) {
-        fail(kCommunicationError);
+        m_run.fail(kCommunicationError);
         return false;
     }
     std::memcpy(destination + offset, reply + kSecureDataStart, count);
@@ -373,15 +338,15 @@ bool TimeLockDownload::readPlainPiece(quint16 area, quint16 offset, quint8 count
     if (!progressStep())
         return false;
     quint8 reply[kReplyCapacity] = {};
-    const int length = readMemory(*m_link, reply, sizeof reply, area, offset, count, m_result.familyCode,
+    const int length = readMemory(m_run.link(), reply, sizeof reply, area, offset, count, m_result.familyCode,
                                   kReadRetries);
     if (length < 1) {
-        fail(kNoAnswerKeypad);
+        m_run.fail(kNoAnswerKeypad);
         return false;
     }
     // readMemory hands back its last reply even when it refused it.
     if (!isKeypadMemoryReply(reply, length) || length < kPlainDataStart + count) {
-        fail(kCommunicationError);
+        m_run.fail(kCommunicationError);
         return false;
     }
     std::memcpy(destination + offset, reply + kPlainDataStart, count);

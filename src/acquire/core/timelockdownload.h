@@ -1,5 +1,7 @@
 #pragma once
 
+#include "operationrun.h"
+
 #include "audit/timelockconfiguration.h"
 #include "link/devicelink.h"
 #include "link/replyframe.h"
@@ -63,7 +65,7 @@ public:
     // reason (a credential store that cannot be reached, for one).
     void setMissingCodesMessage(const QString &message) { m_missingCodesMessage = message; }
     // Records every frame of the run in trace (which must outlive the run).
-    void setTrace(LinkTrace *trace) { m_trace = trace; }
+    void setTrace(LinkTrace *trace) { m_run.setTrace(trace); }
 
     // Runs the whole download. Every failure has been reported (or the run was cancelled) when
     // the result is not done. The link is closed in every case.
@@ -80,15 +82,9 @@ private:
     bool readWrappedPiece(quint8 area, quint8 offset, quint8 count, quint8 *destination);
     bool readPlainPiece(quint16 area, quint16 offset, quint8 count, quint8 *destination);
     bool progressStep();
-    void fail(const char *message);
-    void fail(const QString &message);
-    QString text(const char *message) const;
 
-    DeviceLink *m_link;
+    OperationRun m_run;
     std::optional<SecurityCodes> m_codes;
-    const std::atomic<bool> *m_stop;
-    OperationReport *m_report;
-    LinkTrace *m_trace = nullptr;
     QString m_missingCodesMessage;
 
     Result m_result;

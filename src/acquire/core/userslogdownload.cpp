@@ -1,15 +1,12 @@
 #include "userslogdownload.h"
 
 #include "operationreport.h"
+#include "operationrun.h"
 
-#include "link/deviceaccess.h"
-#include "link/linktrace.h"
 #include "link/linktransport.h"
 #include "link/lockbus.h"
 #include "link/lockcommands.h"
 
-#include <QCoreApplication>
-#include <QThread>
 
 #include <cstring>
 
@@ -17,7 +14,6 @@ namespace {
 
 // The users log is an Ostrel feature: every frame carries the Ostrel code.
 constexpr quint8 kFamilyCode = FamilyOstrel;
-constexpr int kWakeUpPauseMs = 100;
 constexpr int kPingRetries = 1;
 constexpr int kReadRetries = 2;
 constexpr int kReplyCapacity = 512;
@@ -59,57 +55,32 @@ int UsersLogDownload::userKind(char statusCharacter)
 
 UsersLogDownload::UsersLogDownload(DeviceLink *link, quint8 lockNumber, const std::atomic<bool> *stop,
                                    OperationReport *report)
-    : m_link(link)
+    : m_run(kContext, link, stop, report)
     , m_lock(lockNumber)
-    , m_stop(stop)
-    , m_report(report)
 {
-}
-
-QString UsersLogDownload::text(const char *message) const
-{
-    return QCoreApplication::translate(kContext, message);
-}
-
-// A command cut short by Cancel fails like a silent lock; the run then ends without a message.
-void UsersLogDownload::fail(const char *message)
-{
-    closeLink(*m_link);
-    if (!m_stop->load())
-        m_report->errorCritical(text(message));
-}
-
-bool UsersLogDownload::stopRequested()
-{
-    if (!m_stop->load())
-        return false;
-    closeLink(*m_link);
-    return true;
 }
 
 UsersLogDownload::Result UsersLogDownload::run()
 {
     m_result = Result();
-    const LinkRunScope linkRun(m_link, m_stop, m_trace);
-    if (m_trace)
-        m_trace->begin(QStringLiteral("users log, lock %1").arg(m_lock), *m_link);
+    const OperationRun::Scope runScope(m_run, QStringLiteral("users log, lock %1").arg(m_lock));
     if (!contact() || !readUserKinds())
         return m_result;
-    m_report->setProgress(true);
-    m_report->updateProgress(0);
-    if (stopRequested())
+    m_run.report().setProgress(true);
+    m_run.report().updateProgress(0);
+    if (m_run.stopRequested())
         return m_result;
     for (int index = 0; index < audit::kUsersLogEntries; ++index) {
         if (!readEntry(index))
             return m_result;
-        m_report->setProgress(true);
-        m_report->updateProgress((kProgressOffset + 100 * index) / audit::kUsersLogEntries);
-        if (stopRequested())
+        m_run.report().setProgress(true);
+        m_run.report().updateProgress((kProgressOffset + 100 * index) / audit::kUsersLogEntries);
+        if (m_run.stopRequested())
             return m_result;
     }
-    m_result.replyCrcs = m_link->replyCrcs;
+    m_result.replyCrcs = m_run.link().replyCrcs;
     m_result.done = true;
-    closeLink(*m_link);
+    closeLink(m_run.link());
     return m_result;
 }
 
@@ -121,38 +92,36 @@ bool UsersLogDownload::contact()
             m_result.speed = speed;
             return true;
         case Ping::NotOpened:
-            m_report->errorCritical(DeviceAccess::withHint(text(kUnableToOpen), *m_link));
             return false;
         case Ping::Silent:
-            if (stopRequested())
+            if (m_run.stopRequested())
                 return false;
             break;
         }
     }
-    fail(kNoAnswerLock);
+    m_run.fail(kNoAnswerLock);
     return false;
 }
 
-// Opens the link at speed (closing it first) and asks whether the lock is there.
+// Opens the link at speed (closing it first) and asks whether the lock is there. A link that
+// cannot be opened has been reported.
 UsersLogDownload::Ping UsersLogDownload::ping(LinkSpeed speed)
 {
-    if (!openLink(*m_link, speed))
+    if (!m_run.open(speed, kUnableToOpen))
         return Ping::NotOpened;
-    // The bus may be asleep; the wake-up byte costs nothing when it is not.
-    sendWakeUp(*m_link);
-    QThread::msleep(kWakeUpPauseMs);
+    m_run.wakeBus();
     quint8 reply[kReplyCapacity] = {};
-    return pingLock(*m_link, reply, sizeof reply, m_lock, kFamilyCode, kPingRetries) > 0 ? Ping::Answered
-                                                                                         : Ping::Silent;
+    return pingLock(m_run.link(), reply, sizeof reply, m_lock, kFamilyCode, kPingRetries) > 0 ? Ping::Answered
+                                                                                            : Ping::Silent;
 }
 
 bool UsersLogDownload::readUserKinds()
 {
     quint8 reply[kReplyCapacity] = {};
-    const int length = readLockInfo(*m_link, reply, sizeof reply, m_lock, kFamilyCode, kReadRetries);
+    const int length = readLockInfo(m_run.link(), reply, sizeof reply, m_lock, kFamilyCode, kReadRetries);
     // A block too short to hold every slot's character is no answer either.
     if (length < kInfoReplyMinimum) {
-        fail(kNoAnswerLock);
+        m_run.fail(kNoAnswerLock);
         return false;
     }
     for (int slot = 0; slot < audit::kUsersLogEntries; ++slot)
@@ -163,15 +132,15 @@ bool UsersLogDownload::readUserKinds()
 bool UsersLogDownload::readEntry(int index)
 {
     quint8 reply[kReplyCapacity] = {};
-    const int length = readUserLogEntry(*m_link, reply, sizeof reply, m_lock, quint8(index), kFamilyCode,
+    const int length = readUserLogEntry(m_run.link(), reply, sizeof reply, m_lock, quint8(index), kFamilyCode,
                                         kReadRetries);
     if (length < 1) {
-        fail(kNoAnswerLock);
+        m_run.fail(kNoAnswerLock);
         return false;
     }
     if (length > kErrorCodeByte && reply[kStatusByte] == BusReplyStatus::Error
         && reply[kErrorCodeByte] == kUnsupportedCommandError) {
-        fail(kNotCompatible);
+        m_run.fail(kNotCompatible);
         return false;
     }
     quint8 *entry = m_result.usersLog.data() + index * audit::kUsersLogEntrySize;
@@ -182,7 +151,7 @@ bool UsersLogDownload::readEntry(int index)
     }
     // Any other error, or a reply too short for the eight data bytes, is not an entry.
     if (reply[kStatusByte] == BusReplyStatus::Error || length < kEntryDataStart + kEntryDataSize) {
-        fail(kNoAnswerLock);
+        m_run.fail(kNoAnswerLock);
         return false;
     }
     const quint8 *data = reply + kEntryDataStart;

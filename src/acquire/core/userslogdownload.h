@@ -1,5 +1,7 @@
 #pragma once
 
+#include "operationrun.h"
+
 #include "audit/userslog.h"
 #include "link/devicelink.h"
 #include "link/replyframe.h"
@@ -41,7 +43,7 @@ public:
     // the result is not done; success brings no message. The link is closed in every case.
     Result run();
     // Records every frame of the run in trace (which must outlive the run).
-    void setTrace(LinkTrace *trace) { m_trace = trace; }
+    void setTrace(LinkTrace *trace) { m_run.setTrace(trace); }
 
 private:
     enum class Ping { Answered, Silent, NotOpened };
@@ -50,15 +52,9 @@ private:
     Ping ping(LinkSpeed speed);
     bool readUserKinds();
     bool readEntry(int index);
-    bool stopRequested();
-    void fail(const char *message);
-    QString text(const char *message) const;
 
-    DeviceLink *m_link;
+    OperationRun m_run;
     quint8 m_lock;
-    const std::atomic<bool> *m_stop;
-    OperationReport *m_report;
-    LinkTrace *m_trace = nullptr;
 
     Result m_result;
     int m_kinds[audit::kUsersLogEntries] = {};
