@@ -33,6 +33,7 @@ class QWidget;
 class QCheckList;
 class QLabel;
 class ColumnAlignedLayout;
+class FilterListTexts;
 class SummaryPage;
 class ArchiveController;
 class ArchivePage;
@@ -173,6 +174,8 @@ private:
     // Puts the five texts of one event into an existing row of the event table.
     void setEventRow(int row, const QString &number, const QString &device, const QString &date,
                      const QString &user, const QString &event);
+    // Fills the three filter lists anew with the gathered texts, nothing ticked.
+    void showFilterLists(const FilterListTexts &texts);
 
     QMenu *exportMenu = nullptr;
     QMenu *languageMenu = nullptr;

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace {
@@ -112,16 +113,25 @@ void MainWindow::fillEventTable()
     // All rows are made at once and then filled in display order: the same table as appending
     // them one by one, without growing the table (and its header) once per event.
     ui->tableWidget->setRowCount(rows.size());
-    for (int k = 0; k < rows.size(); ++k) {
-        const audit::EventRowTexts &row = rows.at(k);
-        auditDocument.events[k].text = row.number;
-        setEventRow(k, row.number, row.device, row.date, row.user, row.event);
+    {
+        // The rows have just been inserted, and the view lays them out and paints them whole
+        // afterwards. A change signal for each new cell (five per event) would only make the view
+        // note a cell it is about to paint anyway and the table emit itemChanged, which nothing
+        // here listens to; those signals cost a seventh of the fill.
+        const QSignalBlocker newRowsOnly(ui->tableWidget->model());
+        for (int k = 0; k < rows.size(); ++k) {
+            const audit::EventRowTexts &row = rows.at(k);
+            auditDocument.events[k].text = row.number;
+            setEventRow(k, row.number, row.device, row.date, row.user, row.event);
+        }
     }
     // Row numbers grow with the audit, dates follow the display formats and the other texts the
-    // language: every column shows its texts whole. The texts are at hand; no cell is read back.
+    // language: every column shows its texts whole. The texts are at hand, for the column widths
+    // and the filter lists alike; no cell is read back.
     const QFontMetricsF metrics(ui->tableWidget->font());
     WidestText widest[] = {WidestText(metrics), WidestText(metrics), WidestText(metrics), WidestText(metrics),
                            WidestText(metrics)};
+    FilterListTexts filterTexts;
     for (int k = 0; k < rows.size(); ++k) {
         const audit::EventRowTexts &row = rows.at(k);
         widest[NumberColumn].add(row.number, k);
@@ -129,10 +139,11 @@ void MainWindow::fillEventTable()
         widest[DateColumn].add(row.date, k);
         widest[UserColumn].add(row.user, k);
         widest[EventTextColumn].add(row.event, k);
+        filterTexts.addRow(row.date, row.user, row.event);
     }
     for (int column = NumberColumn; column <= EventTextColumn; ++column)
         widenColumnToWidest(ui->tableWidget, column, widest[column]);
-    fillFilterLists();
+    showFilterLists(filterTexts);
     endEventSelection();
     fillSummaryPage();
     showEventTotals();
@@ -186,22 +197,22 @@ void MainWindow::setEventRow(int row, const QString &number, const QString &devi
 
 void MainWindow::fillFilterLists()
 {
+    const QTableWidget *table = ui->tableWidget;
+    FilterListTexts texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts.addRow(cellText(table, row, DateColumn), cellText(table, row, UserColumn),
+                     cellText(table, row, EventTextColumn));
+    showFilterLists(texts);
+}
+
+void MainWindow::showFilterLists(const FilterListTexts &texts)
+{
     dateFilter->clear();
     userFilter->clear();
     eventFilter->clear();
-
-    const QTableWidget *table = ui->tableWidget;
-    DistinctTexts days;
-    DistinctTexts users;
-    DistinctTexts events;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        days.add(dayOfDateText(cellText(table, row, DateColumn)));
-        users.add(cellText(table, row, UserColumn));
-        events.add(cellText(table, row, EventTextColumn));
-    }
-    dateFilter->addCheckItems(days.texts(), false, Qt::Unchecked);
-    userFilter->addCheckItems(users.texts(), false, Qt::Unchecked);
-    eventFilter->addCheckItems(events.texts(), false, Qt::Unchecked);
+    dateFilter->addCheckItems(texts.days(), false, Qt::Unchecked);
+    userFilter->addCheckItems(texts.users(), false, Qt::Unchecked);
+    eventFilter->addCheckItems(texts.events(), false, Qt::Unchecked);
 }
 
 void MainWindow::refreshTables()

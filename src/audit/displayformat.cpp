@@ -1,5 +1,6 @@
 #include "audit/displayformat.h"
 
+#include "audit/clockpattern.h"
 #include "audit/clockreading.h"
 
 #include <QSettings>
@@ -120,9 +121,7 @@ bool deviceClockSeconds(int year, int month, int day, int hour, int minute, int 
 
 QString eventDateText(qint64 secondsFrom2000, const QString &dateTimePattern)
 {
-    if (secondsFrom2000 == 0)
-        return QString();
-    return formatDateTime(deviceClockDateTime(secondsFrom2000), dateTimePattern);
+    return ClockPattern(dateTimePattern).text(secondsFrom2000);
 }
 
 } // namespace audit

@@ -48,7 +48,7 @@ bool deviceClockSeconds(int year, int month, int day, int hour, int minute, int 
                         qint64 *secondsFrom2000);
 
 // The date text of an event: empty for time 0 (no time), else its reading in the date-and-time
-// pattern of the options.
+// pattern of the options. For the events of a whole trail, keep one ClockPattern instead.
 QString eventDateText(qint64 secondsFrom2000, const QString &dateTimePattern);
 
 } // namespace audit

@@ -1,6 +1,9 @@
 #include "audit/eventtexts.h"
 
+#include "audit/clockpattern.h"
+
 #include <QCoreApplication>
+#include <QHash>
 
 namespace audit {
 
@@ -193,7 +196,11 @@ const QString &EventTexts::device(quint8 source) const
 
 QString EventTexts::user(int code, int value) const
 {
-    const EventUser user = eventUser(code, value);
+    return user(eventUser(code, value));
+}
+
+QString EventTexts::user(const EventUser &user) const
+{
     switch (user.kind) {
     case EventUserKind::None: return QString();
     case EventUserKind::Option: return m_option.arg(user.number);
@@ -262,15 +269,23 @@ QString deviceText(quint8 source)
 QVector<EventRowTexts> eventTableRows(const AuditEventList &events, const DisplayOptions &options)
 {
     const EventTexts texts;
-    const QString pattern = dateTimePattern(options);
+    const ClockPattern dates(dateTimePattern(options));
+    // A trail names a few hundred users in thousands of events: each user's text is made once
+    // and shared by its rows.
+    QHash<quint64, QString> users;
     QVector<EventRowTexts> rows;
     rows.reserve(events.size());
     for (int k = 0; k < events.size(); ++k) {
         const AuditEvent &event = events.at(k);
+        const EventUser user = eventUser(event.code, event.value);
+        const quint64 userKey = (quint64(user.kind) << 32) | quint32(user.number);
+        auto userText = users.constFind(userKey);
+        if (userText == users.cend())
+            userText = users.insert(userKey, texts.user(user));
         rows.append(EventRowTexts{QString::number(k + 1),
                                   event.deviceLabel.isEmpty() ? texts.device(event.source) : event.deviceLabel,
-                                  eventDateText(event.time, pattern),
-                                  texts.user(event.code, event.value),
+                                  dates.text(event.time),
+                                  *userText,
                                   texts.event(event.code, event.value)});
     }
     return rows;

@@ -49,6 +49,7 @@ public:
 
     // The user column: option number, Master, Manager 01, dynamic user or user slot.
     QString user(int code, int value) const;
+    QString user(const EventUser &user) const;
 
     // The event column, e.g. "Bolt open (5)".
     QString event(int code, int value) const;

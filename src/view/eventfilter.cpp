@@ -1,6 +1,8 @@
 #include "view/eventfilter.h"
 
-QString dayOfDateText(const QString &dateText)
+namespace {
+
+QStringRef dayOfDate(const QString &dateText)
 {
     const QChar blank(QLatin1Char(' '));
     const int length = dateText.size();
@@ -8,19 +10,40 @@ QString dayOfDateText(const QString &dateText)
     while (start < length && dateText.at(start) == blank)
         ++start;
     if (start == length)
-        return dateText;
+        return QStringRef(&dateText);
     int end = start;
     while (end < length && dateText.at(end) != blank)
         ++end;
-    return dateText.mid(start, end - start);
+    return dateText.midRef(start, end - start);
+}
+
+} // namespace
+
+QString dayOfDateText(const QString &dateText)
+{
+    return dayOfDate(dateText).toString();
 }
 
 void DistinctTexts::add(const QString &text)
 {
+    // Equal texts often come in runs; the last one is the quickest to compare.
+    if (!m_texts.isEmpty() && m_texts.constLast() == text)
+        return;
     if (m_seen.contains(text))
         return;
     m_seen.insert(text);
     m_texts.append(text);
+}
+
+void FilterListTexts::addRow(const QString &dateText, const QString &user, const QString &event)
+{
+    const QStringRef day = dayOfDate(dateText);
+    if (m_days.texts().isEmpty() || day != m_lastDay) {
+        m_lastDay = day.toString();
+        m_days.add(m_lastDay);
+    }
+    m_users.add(user);
+    m_events.add(event);
 }
 
 static QSet<QString> toSet(const QStringList &texts)

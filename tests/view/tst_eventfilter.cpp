@@ -34,6 +34,33 @@ private slots:
         QCOMPARE(users.texts(), QStringList({"User 03", "Master", "user 03", ""}));
     }
 
+    void filterListTexts()
+    {
+        // Rows as the table holds them: a day that comes back after another, events without time
+        // between days, a 12-hour date and a cell of blanks only.
+        const struct
+        {
+            const char *date;
+            const char *user;
+            const char *event;
+        } rows[] = {
+            {"", "Master", "Lock reset (250)"},
+            {"12/03/2020 09.00.00", "User 05", "Bolt open (5)"},
+            {"12/03/2020 10.00.00", "User 06", "Bolt open (5)"},
+            {"", "User 05", "Bolt closed (249)"},
+            {"13/03/2020 10.00.00", "User 05", "Bolt open (5)"},
+            {"12/03/2020 11.00.00", "Master", "Bolt open (5)"},
+            {"03/14/2020 02.05.09 PM", "", "Bolt closed (249)"},
+            {"   ", "user 05", "Bolt open (5)"},
+        };
+        FilterListTexts texts;
+        for (const auto &row : rows)
+            texts.addRow(QString::fromLatin1(row.date), QString::fromLatin1(row.user), QString::fromLatin1(row.event));
+        QCOMPARE(texts.days(), QStringList({"", "12/03/2020", "13/03/2020", "03/14/2020", "   "}));
+        QCOMPARE(texts.users(), QStringList({"Master", "User 05", "User 06", "", "user 05"}));
+        QCOMPARE(texts.events(), QStringList({"Lock reset (250)", "Bolt open (5)", "Bolt closed (249)"}));
+    }
+
     void rowFilter_data()
     {
         QTest::addColumn<QStringList>("days");
