@@ -52,10 +52,16 @@ install_missing_packages() {
 }
 
 # configure_and_build BUILD_DIR [cmake options...]
+# A new build folder is made for Ninja where it is installed: for each of the build's targets (every
+# test is one) make starts a chain of processes of its own, which comes to minutes of processor
+# time over a whole build. A folder made earlier keeps the generator it was made with.
 configure_and_build() {
-    local dir=$1
+    local dir=$1 generator=()
     shift
-    as_invoking_user cmake -S "$HALVEX_ROOT" -B "$dir" "$@" >/dev/null
+    if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+        generator=(-G Ninja)
+    fi
+    as_invoking_user cmake -S "$HALVEX_ROOT" -B "$dir" "${generator[@]}" "$@" >/dev/null
     as_invoking_user cmake --build "$dir" -j "$HALVEX_JOBS"
 }
 
