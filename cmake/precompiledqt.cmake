@@ -62,6 +62,26 @@ function(halvex_targets_below directory result)
     set(${result} ${targets} PARENT_SCOPE)
 endfunction()
 
+# AUTOMOC compiles the moc output of a target's headers in one more file of its own,
+# <target>_autogen/mocs_compilation.cpp. A target without headers among its sources (a test, a
+# program of one file) has nothing there: loading the precompiled header for it would cost more than
+# a second per target (the test headers are the largest), so that file is compiled without it.
+function(halvex_skip_empty_moc_compilation target)
+    get_target_property(automoc ${target} AUTOMOC)
+    get_target_property(sources ${target} SOURCES)
+    if(NOT automoc)
+        return()
+    endif()
+    foreach(source ${sources})
+        if(source MATCHES "\\.(h|hh|hpp|hxx)$")
+            return()
+        endif()
+    endforeach()
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 function(halvex_precompile_qt)
     if(NOT HALVEX_PRECOMPILED_HEADERS OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         return()
@@ -114,6 +134,7 @@ function(halvex_precompile_qt)
         endif()
         if(kind IN_LIST kinds)
             set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM halvex_pch_${kind})
+            halvex_skip_empty_moc_compilation(${target})
         endif()
     endforeach()
 endfunction()

@@ -52,10 +52,16 @@ install_missing_packages() {
 }
 
 # configure_and_build BUILD_DIR [cmake options...]
+# A new build folder is made for Ninja where it is installed: for each of the build's targets (every
+# test is one) make starts a chain of processes of its own, which comes to minutes of processor
+# time over a whole build. A folder made earlier keeps the generator it was made with.
 configure_and_build() {
-    local dir=$1
+    local dir=$1 generator=()
     shift
-    as_invoking_user cmake -S "$HALVEX_ROOT" -B "$dir" "$@" >/dev/null
+    if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+        generator=(-G Ninja)
+    fi
+    as_invoking_user cmake -S "$HALVEX_ROOT" -B "$dir" "${generator[@]}" "$@" >/dev/null
     as_invoking_user cmake --build "$dir" -j "$HALVEX_JOBS"
 }
 
@@ -99,6 +105,57 @@ run_stage() {
     return "$status"
 }
 
+# start_stage [--log FILE] [--nice] NAME COMMAND...: runs COMMAND as one stage, like run_stage, but
+# in the background, beside other stages. With --nice it runs at a lower priority, so that it takes
+# only the processor time the others leave (tests waiting on the simulated line leave much of it).
+# With --log its output goes to FILE, which wait_stages prints once the stage has ended, rather than
+# into the output of the stage running meanwhile. wait_stages waits for every stage started so, adds their
+# times to the list and fails when any of them failed; no run_stage may run in between, as the
+# processor time of a background stage counts for this shell only once it has been waited for.
+HALVEX_BACKGROUND=()
+start_stage() {
+    local log="" nice=""
+    while [ $# -gt 0 ]; do
+        case $1 in
+            --log) log=$2; shift 2 ;;
+            --nice) nice=1; shift ;;
+            *) break ;;
+        esac
+    done
+    local name=$1 times
+    shift
+    times=$(mktemp)
+    (
+        HALVEX_STAGES=()
+        [ -z "$log" ] || exec >"$log" 2>&1
+        [ -z "$nice" ] || renice -n 10 -p "$BASHPID" >/dev/null
+        status=0
+        run_stage "$name" "$@" || status=$?
+        printf '%s\n' "${HALVEX_STAGES[@]}" >"$times"
+        exit "$status"
+    ) &
+    HALVEX_BACKGROUND+=("$!|$times|$log")
+}
+
+wait_stages() {
+    local entry pid times log status failed=0
+    for entry in "${HALVEX_BACKGROUND[@]}"; do
+        IFS='|' read -r pid times log <<<"$entry"
+        status=0
+        wait "$pid" || status=$?
+        [ "$status" -eq 0 ] || failed=$status
+        if [ -n "$log" ]; then
+            cat "$log"
+        fi
+        if [ -s "$times" ]; then
+            mapfile -t -O "${#HALVEX_STAGES[@]}" HALVEX_STAGES <"$times"
+        fi
+        rm -f "$times"
+    done
+    HALVEX_BACKGROUND=()
+    return "$failed"
+}
+
 # Sets HALVEX_CHILDREN_CPU to the user and system time, in seconds, of the finished children of
 # this shell. `times` must run in this shell itself (a subshell has children of its own); its
 # second line holds the children's times, e.g. "1m2.500s 0m3.250s".
@@ -116,18 +173,22 @@ children_cpu_seconds() {
 
 print_stage_times() {
     [ ${#HALVEX_STAGES[@]} -gt 0 ] || return 0
-    local entry name start end cpu_before cpu_after status wall cpu wall_total=0 cpu_total=0
+    local entry name start end cpu_before cpu_after status wall cpu cpu_total=0 first="" last=""
     echo
     printf '%-24s %9s %11s\n' "Stage" "wall" "processor"
     for entry in "${HALVEX_STAGES[@]}"; do
         IFS='|' read -r name start end cpu_before cpu_after status <<<"$entry"
         wall=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.0f", b - a }')
         cpu=$(awk -v a="$cpu_before" -v b="$cpu_after" 'BEGIN { printf "%.0f", b - a }')
-        wall_total=$((wall_total + wall))
         cpu_total=$((cpu_total + cpu))
+        first=$(awk -v a="$first" -v b="$start" 'BEGIN { print (a == "" || b < a) ? b : a }')
+        last=$(awk -v a="$last" -v b="$end" 'BEGIN { print (a == "" || b > a) ? b : a }')
         printf '%-24s %5dm %02ds %7dm %02ds%s\n' "$name" $((wall / 60)) $((wall % 60)) $((cpu / 60)) $((cpu % 60)) \
             "$([ "$status" -eq 0 ] || echo "  (failed, status $status)")"
     done
+    # Stages that ran side by side count once in the wall-clock total.
+    local wall_total
+    wall_total=$(awk -v a="$first" -v b="$last" 'BEGIN { printf "%.0f", b - a }')
     printf '%-24s %5dm %02ds %7dm %02ds\n' "total" $((wall_total / 60)) $((wall_total % 60)) \
         $((cpu_total / 60)) $((cpu_total % 60))
 }
