@@ -17,6 +17,10 @@
 
 enum class SimTransport { UsbBridge, Serial };
 
+// The time scale at which the simulated lines run at their own speed and the devices take their
+// time to answer: for tests that must act while an operation is under way.
+constexpr double kLineSpeed = 1.0;
+
 class SimulatedSite
 {
 public:

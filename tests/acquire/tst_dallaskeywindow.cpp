@@ -366,7 +366,8 @@ void TestDallasKeyWindow::cancelWhileWaitingKeepsTheAudit()
 
 void TestDallasKeyWindow::cancelDuringThePagesKeepsTheAudit()
 {
-    SimulatedSite site(SimTransport::UsbBridge);
+    // At the line's own speed, so that the pages take seconds and Cancel comes among them.
+    SimulatedSite site(SimTransport::UsbBridge, kLineSpeed);
     site.installation().insertKey(keyWithAudit(300, 20));
     QVERIFY(site.plugIn());
 
@@ -401,7 +402,7 @@ void TestDallasKeyWindow::closingTheDialogWaitsForTheWorker()
 {
     QFETCH(bool, create);
     QFETCH(bool, titleBar);
-    SimulatedSite site(SimTransport::UsbBridge);
+    SimulatedSite site(SimTransport::UsbBridge, kLineSpeed);
     const SimDallasKey key = keyWithAudit(300, 20);
     site.installation().insertKey(key);
     QVERIFY(site.plugIn());

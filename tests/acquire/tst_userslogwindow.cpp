@@ -317,7 +317,8 @@ void TestUsersLogWindow::closingTheWindowWaitsForAWorkerLeftAfterExit_data()
 void TestUsersLogWindow::closingTheWindowWaitsForAWorkerLeftAfterExit()
 {
     QFETCH(bool, workerEnds);
-    SimulatedSite site(SimTransport::UsbBridge);
+    // At the line's own speed, so that the entries take seconds and the hold comes among them.
+    SimulatedSite site(SimTransport::UsbBridge, kLineSpeed);
     addLockWithLog(site);
     QVERIFY(site.plugIn());
     HoldingBridge holding(site.bridge());

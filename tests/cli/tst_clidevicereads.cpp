@@ -276,8 +276,8 @@ void TestCliDeviceReads::helpShowsBothCommands()
 {
     const CliRun result = run({"--help"});
     QCOMPARE(result.exitCode, 0);
-    QVERIFY(result.out.contains("timelocks [--interface I] [--codes-file FILE] [--trace TRACE] OUT.aud"));
-    QVERIFY(result.out.contains("userslog --target L [--interface I] [--trace TRACE]"));
+    QVERIFY(result.out.contains("timelocks [--interface I] [--codes-file FILE] [--trace TRACE] [--reply-end frame|silence] OUT.aud"));
+    QVERIFY(result.out.contains("userslog --target L [--interface I] [--trace TRACE] [--reply-end frame|silence]"));
 }
 
 QTEST_GUILESS_MAIN(TestCliDeviceReads)
