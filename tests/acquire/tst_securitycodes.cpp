@@ -451,6 +451,11 @@ void TestSecurityCodes::thisMachinesCredentialStoreIsOutOfReach()
     QString error;
     QVERIFY(!store.load(&codes, &error));
     QVERIFY(!error.isEmpty());
+    // Nor can codes be kept there: saving says so rather than losing them quietly.
+    codes.interfaceAccess = {0x0a, 0x1b, 0x2c, 0x3d};
+    error.clear();
+    QVERIFY(!store.save(codes, &error));
+    QVERIFY(!error.isEmpty());
     SecurityCodesDialog dialog(nullptr, &store);
     dialog.show();
     QVERIFY(dialog.findChild<QCheckBox *>("checkBoxCodesFile")->isVisible());
