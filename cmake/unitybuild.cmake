@@ -11,9 +11,11 @@
 # target uses for something else.
 
 option(HALVEX_UNITY_BUILD "Compile the files of each library in batches (CMake's unity build)" ON)
-# Files per batch: small enough that every library gives both compilers of a two-core machine
-# work, large enough that the shared headers are parsed only a few times per library.
-set(HALVEX_UNITY_BATCH_SIZE 8 CACHE STRING "Source files per translation unit of the unity build")
+# Files per batch. Building the libraries and halvex-audit-cli from a clean folder took 251 s of
+# processor time file by file, 155 s in batches of 4, 103 s of 8, 87 s of 16 and 69 s with one
+# batch per library; 16 still gives the larger libraries two batches or more for the two
+# compilers, and keeps the batch an edited file is recompiled with small. Any size compiles.
+set(HALVEX_UNITY_BATCH_SIZE 16 CACHE STRING "Source files per translation unit of the unity build")
 
 set(HALVEX_UNITY_TARGETS halvex_audit halvex_link halvex_archive halvex_sim halvex_acquire halvex_updatecore
     halvex_appcore halvex_export halvex_gui halvex-audit-cli)

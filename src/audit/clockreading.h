@@ -7,6 +7,7 @@ namespace audit {
 
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 constexpr int kHoursPerDay = 24;
+constexpr int kDaysPerWeek = 7;
 // The devices keep a year as its distance from this one.
 constexpr int kDeviceBaseYear = 2000;
 
