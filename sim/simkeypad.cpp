@@ -8,7 +8,7 @@ namespace {
 constexpr int kIdentifyFrame = 4;
 constexpr int kReadMemoryFrame = 10;
 constexpr int kSecureReadFrame = 11;
-constexpr int kFirstEventFrame = 6;
+constexpr int kKeypadFirstEventFrame = 6;
 constexpr int kNextEventFrame = 4;
 // Secure read request bytes 3..9: R, identification code[3], area, offset, count.
 constexpr int kSecureFieldsStart = 3;
@@ -103,7 +103,7 @@ QByteArray SimKeypad::handle(const QByteArray &frame, quint8 seed)
     case BusSecureReadMemory:
         return lengthIs(kSecureReadFrame) ? secureRead(frame, seed) : errorReply(ErrorBadArgument);
     case BusFirstEvent2D:
-        if (!lengthIs(kFirstEventFrame))
+        if (!lengthIs(kKeypadFirstEventFrame))
             return errorReply(ErrorBadArgument);
         break;
     case BusNextEvent8D:

@@ -5,7 +5,7 @@ using namespace SimProtocol;
 namespace {
 constexpr int kShortFrame = 4;
 constexpr int kUserLogFrame = 5;
-constexpr int kFirstEventFrame = 6;
+constexpr int kLockFirstEventFrame = 6;
 constexpr int kFirstEvent6EFrame = 7;
 constexpr int kUserLogDateSize = 6;
 
@@ -62,7 +62,7 @@ QByteArray SimLock::handle(const QByteArray &frame, quint8 /*seed*/)
     }
     case BusFirstEvent2D:
     case BusFirstEvent6D:
-        if (!lengthIs(kFirstEventFrame))
+        if (!lengthIs(kLockFirstEventFrame))
             return errorReply(ErrorBadArgument);
         break;
     case BusFirstEvent6E:

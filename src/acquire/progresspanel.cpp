@@ -3,9 +3,7 @@
 #include "operationmessages.h"
 #include "ui_progressdialog.h"
 
-namespace {
-constexpr int kDeterminateMaximum = 100;
-}
+#include "acquire/core/operationreport.h"
 
 ProgressPanel::ProgressPanel(QDialog *dialog, QWidget *messageParent)
     : m_dialog(dialog)
@@ -32,7 +30,7 @@ void ProgressPanel::updateProgress(int progress)
 
 void ProgressPanel::setProgress(bool set)
 {
-    m_ui->progressBar->setMaximum(set ? kDeterminateMaximum : 0);
+    m_ui->progressBar->setMaximum(set ? OperationReport::kFullProgress : 0);
 }
 
 void ProgressPanel::setText(const QString &message, bool isError)

@@ -3,12 +3,9 @@
 #include "operationmessages.h"
 #include "ui_userslogdialog.h"
 
+#include "acquire/core/operationreport.h"
 #include "audit/userslog.h"
 #include "view/columnfit.h"
-
-namespace {
-constexpr int kDeterminateMaximum = 100;
-}
 
 UsersLogDialog::UsersLogDialog(QWidget *parent, const DeviceLink &link, int lockNumber,
                                const audit::DisplayOptions &display, const QString &traceFile)
@@ -52,7 +49,7 @@ void UsersLogDialog::updateProgress(int progress)
 
 void UsersLogDialog::setProgress(bool set)
 {
-    ui->progressBar->setMaximum(set ? kDeterminateMaximum : 0);
+    ui->progressBar->setMaximum(set ? OperationReport::kFullProgress : 0);
 }
 
 void UsersLogDialog::ErrorCritical(QString message)

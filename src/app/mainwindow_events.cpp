@@ -3,6 +3,7 @@
 
 #include "appcore/settingsfile.h"
 #include "archivecontroller.h"
+#include "eventtablecolumns.h"
 
 #include "audit/deviceevents.h"
 #include "audit/deviceinfo.h"
@@ -23,9 +24,6 @@
 #include <QTableWidget>
 
 namespace {
-
-// Columns of the event table, in this order; the filter bar places one control over each.
-enum EventColumn { NumberColumn, DeviceColumn, DateColumn, UserColumn, EventTextColumn };
 
 struct ColumnSetup
 {
@@ -74,12 +72,6 @@ void setUpColumns(QTableWidget *table, const ColumnSetup (&columns)[N], bool str
     for (int column = 0; column < int(N); ++column)
         table->setColumnWidth(column, columns[column].width);
     table->horizontalHeader()->setStretchLastSection(stretchLast);
-}
-
-QString cellText(const QTableWidget *table, int row, int column)
-{
-    const QTableWidgetItem *item = table->item(row, column);
-    return item ? item->text() : QString();
 }
 
 } // namespace

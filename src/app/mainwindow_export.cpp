@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "eventtablecolumns.h"
 #include "recentfiles.h"
 
 #include "audit/eventtexts.h"
@@ -13,14 +14,6 @@
 #include <QTableWidget>
 
 namespace {
-
-enum EventColumn { NumberColumn, DeviceColumn, DateColumn, UserColumn, EventTextColumn };
-
-QString cellText(const QTableWidget *table, int row, int column)
-{
-    const QTableWidgetItem *item = table->item(row, column);
-    return item ? item->text() : QString();
-}
 
 // The texts of the rows of the event table, all of them or only those the filters show.
 QVector<audit::EventRowTexts> tableRows(const QTableWidget *table, bool onlyShownRows)

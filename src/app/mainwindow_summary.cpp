@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "eventtablecolumns.h"
+
 #include "appcore/settingsfile.h"
 
 #include "audit/auditoverview.h"
@@ -17,18 +19,6 @@
 #include <QSet>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kEventTextColumn = 4;
-
-QString cellText(const QTableWidget *table, int row, int column)
-{
-    const QTableWidgetItem *item = table->item(row, column);
-    return item ? item->text() : QString();
-}
-
-} // namespace
 
 void MainWindow::setUpSummaryPage()
 {
@@ -63,7 +53,7 @@ void MainWindow::showEventsOfKind(audit::EventKind kind)
     // kind's events.
     QSet<QString> texts;
     for (int row : shownOverview->summary.events(kind))
-        texts.insert(cellText(ui->tableWidget, row, kEventTextColumn));
+        texts.insert(cellText(ui->tableWidget, row, EventTextColumn));
     for (QCheckList *list : {dateFilter, userFilter, eventFilter})
         list->setAllCheckStates(Qt::Unchecked);
     QStandardItemModel *entries = eventFilter->standardModel();

@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kDefaultName[] = "halvex-link-trace.txt";
 
-Chooser &chooser()
+Chooser &traceFileChooser()
 {
     static Chooser current;
     return current;
@@ -29,8 +29,8 @@ QString suggestedFileName(const QString &current)
 QString chooseFile(QWidget *parent, const QString &current)
 {
     const QString suggested = suggestedFileName(current);
-    if (chooser())
-        return chooser()(parent, suggested);
+    if (traceFileChooser())
+        return traceFileChooser()(parent, suggested);
     return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("SettingsDialog", "Link trace file"),
                                         suggested,
                                         QCoreApplication::translate("SettingsDialog", "Text files (*.txt);;All files (*)"),
@@ -39,7 +39,7 @@ QString chooseFile(QWidget *parent, const QString &current)
 
 void setChooser(Chooser newChooser)
 {
-    chooser() = std::move(newChooser);
+    traceFileChooser() = std::move(newChooser);
 }
 
 } // namespace TraceFileDialog

@@ -4,7 +4,7 @@
 
 namespace {
 
-UnsavedAuditQuestion::Sink &installedSink()
+UnsavedAuditQuestion::Sink &installedQuestionSink()
 {
     static UnsavedAuditQuestion::Sink sink;
     return sink;
@@ -15,8 +15,8 @@ UnsavedAuditQuestion::Sink &installedSink()
 UnsavedAuditQuestion::Answer UnsavedAuditQuestion::ask(QWidget *parent, const QString &title,
                                                        const QString &text)
 {
-    if (installedSink())
-        return installedSink()(parent, text);
+    if (installedQuestionSink())
+        return installedQuestionSink()(parent, text);
     // Escape and the title-bar button answer Cancel, the safe choice.
     switch (QMessageBox::question(parent, title, text,
                                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
@@ -32,5 +32,5 @@ UnsavedAuditQuestion::Answer UnsavedAuditQuestion::ask(QWidget *parent, const QS
 
 void UnsavedAuditQuestion::setSink(Sink sink)
 {
-    installedSink() = std::move(sink);
+    installedQuestionSink() = std::move(sink);
 }

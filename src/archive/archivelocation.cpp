@@ -29,14 +29,14 @@ const TlsModeName kTlsModeNames[] = {
     {ArchiveLocation::TlsMode::VerifyFull, "verify-full"},
 };
 
-QString text(const char *source)
+QString translatedLocationText(const char *source)
 {
     return QCoreApplication::translate(kContext, source);
 }
 
 std::optional<ArchiveLocation> rejected(QString *error, const char *reason)
 {
-    *error = text(reason);
+    *error = translatedLocationText(reason);
     return std::nullopt;
 }
 
@@ -56,7 +56,8 @@ std::optional<ArchiveLocation> parsePostgres(const QString &address, QString *er
     const QUrl url(address, QUrl::StrictMode);
     const QString form = QStringLiteral("postgresql://USER@HOST[:PORT]/DB");
     if (!url.isValid()) {
-        *error = text(QT_TRANSLATE_NOOP("Archive", "The database address is not of the form %1.")).arg(form);
+        *error = translatedLocationText(QT_TRANSLATE_NOOP("Archive", "The database address is not of the form %1."))
+                     .arg(form);
         return std::nullopt;
     }
     if (!url.password().isEmpty() || hasPasswordPart(address))
@@ -73,7 +74,8 @@ std::optional<ArchiveLocation> parsePostgres(const QString &address, QString *er
     location.database = url.path(QUrl::FullyDecoded).mid(1);
     if (location.user.isEmpty() || location.host.isEmpty() || location.database.isEmpty()
         || location.database.contains(QLatin1Char('/')) || location.port <= 0) {
-        *error = text(QT_TRANSLATE_NOOP("Archive", "The database address is not of the form %1.")).arg(form);
+        *error = translatedLocationText(QT_TRANSLATE_NOOP("Archive", "The database address is not of the form %1."))
+                     .arg(form);
         return std::nullopt;
     }
     return location;
@@ -103,8 +105,8 @@ std::optional<ArchiveLocation> ArchiveLocation::parse(const QString &address, QS
     const QString scheme = trimmed.section(QLatin1Char(':'), 0, 0);
     if (scheme == QLatin1String(kPostgresScheme) || scheme == QLatin1String(kPostgresShortScheme))
         return parsePostgres(trimmed, error);
-    *error = text(QT_TRANSLATE_NOOP("Archive", "Unknown database address \"%1\": use sqlite:PATH or "
-                                               "postgresql://USER@HOST[:PORT]/DB."))
+    *error = translatedLocationText(QT_TRANSLATE_NOOP("Archive", "Unknown database address \"%1\": use sqlite:PATH "
+                                                                 "or postgresql://USER@HOST[:PORT]/DB."))
                  .arg(trimmed);
     return std::nullopt;
 }

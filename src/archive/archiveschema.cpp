@@ -87,7 +87,7 @@ const Migration kMigrations[] = {
      }},
 };
 
-QString text(const char *source)
+QString translatedSchemaText(const char *source)
 {
     return QCoreApplication::translate("Archive", source);
 }
@@ -143,9 +143,9 @@ bool ArchiveSchema::migrate(const ArchiveConnection &connection, int *version, Q
     }
     if (*version > latestVersion()) {
         connection.rollback();
-        *error = text(QT_TRANSLATE_NOOP("Archive", "The archive was made by a newer version of the program "
-                                                   "(schema %1; this one knows up to %2): update the program "
-                                                   "to use it."))
+        *error = translatedSchemaText(QT_TRANSLATE_NOOP("Archive", "The archive was made by a newer version of the "
+                                                                   "program (schema %1; this one knows up to %2): "
+                                                                   "update the program to use it."))
                      .arg(*version)
                      .arg(latestVersion());
         return false;

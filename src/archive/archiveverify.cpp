@@ -11,7 +11,7 @@
 
 namespace {
 
-QString text(const char *source)
+QString translatedVerifyText(const char *source)
 {
     return QCoreApplication::translate("Archive", source);
 }
@@ -96,7 +96,9 @@ bool Verifier::checkAudit(const StoredAudit &audit, QString *problem)
         return false;
     content.next();
     if (QCryptographicHash::hash(content.value(0).toByteArray(), QCryptographicHash::Sha256) != audit.row.sha256) {
-        *problem = text(QT_TRANSLATE_NOOP("Archive", "Audit %1: its file bytes do not match their SHA-256.")).arg(id);
+        *problem = translatedVerifyText(
+                       QT_TRANSLATE_NOOP("Archive", "Audit %1: its file bytes do not match their SHA-256."))
+                       .arg(id);
         return true;
     }
     content.finish();
@@ -117,14 +119,15 @@ bool Verifier::checkAudit(const StoredAudit &audit, QString *problem)
     }
     m_result.events += count;
     if (count != audit.row.newEvents || digest.result() != audit.row.eventsDigest) {
-        *problem = text(QT_TRANSLATE_NOOP("Archive", "Audit %1: the events it added do not match their digest "
-                                                     "(an event was changed, added or removed)."))
+        *problem = translatedVerifyText(QT_TRANSLATE_NOOP("Archive", "Audit %1: the events it added do not match "
+                                                                     "their digest (an event was changed, added or "
+                                                                     "removed)."))
                        .arg(id);
         return true;
     }
     if (ArchiveChain::rowHash(audit.row) != audit.rowHash) {
-        *problem = text(QT_TRANSLATE_NOOP("Archive", "Audit %1: its row does not match its hash (a value of it "
-                                                     "was changed)."))
+        *problem = translatedVerifyText(QT_TRANSLATE_NOOP("Archive", "Audit %1: its row does not match its hash "
+                                                                     "(a value of it was changed)."))
                        .arg(id);
     }
     return true;
@@ -151,9 +154,12 @@ ArchiveVerifyResult Verifier::run()
         }
         const qint64 id = audit.row.id;
         if (id != expected)
-            return broken(expected, text(QT_TRANSLATE_NOOP("Archive", "Audit %1 is missing from the chain.")).arg(expected));
+            return broken(expected,
+                          translatedVerifyText(QT_TRANSLATE_NOOP("Archive", "Audit %1 is missing from the chain."))
+                              .arg(expected));
         if (audit.row.previousHash != link) {
-            return broken(id, text(QT_TRANSLATE_NOOP("Archive", "Audit %1: its link to audit %2 is broken."))
+            return broken(id, translatedVerifyText(
+                                  QT_TRANSLATE_NOOP("Archive", "Audit %1: its link to audit %2 is broken."))
                                   .arg(id)
                                   .arg(id - 1));
         }
@@ -167,11 +173,12 @@ ArchiveVerifyResult Verifier::run()
         ++expected;
     }
     if (lastAudit != expected - 1 || head != link) {
-        return broken(expected, text(QT_TRANSLATE_NOOP("Archive", "The chain ends at audit %1, but the archive "
-                                                                  "records audit %2 as its newest (audits were "
-                                                                  "removed, or the record was changed)."))
-                                    .arg(expected - 1)
-                                    .arg(lastAudit));
+        return broken(expected,
+                      translatedVerifyText(QT_TRANSLATE_NOOP("Archive", "The chain ends at audit %1, but the archive "
+                                                                        "records audit %2 as its newest (audits were "
+                                                                        "removed, or the record was changed)."))
+                          .arg(expected - 1)
+                          .arg(lastAudit));
     }
     QSqlQuery total = c.query();
     if (!c.run(total, QStringLiteral("SELECT COUNT(*) FROM events"), {}, &m_error))
@@ -179,7 +186,8 @@ ArchiveVerifyResult Verifier::run()
     total.next();
     const qint64 stored = total.value(0).toLongLong();
     if (stored != m_result.events) {
-        return broken(0, text(QT_TRANSLATE_NOOP("Archive", "The archive holds %1 events that no audit added."))
+        return broken(0, translatedVerifyText(
+                             QT_TRANSLATE_NOOP("Archive", "The archive holds %1 events that no audit added."))
                              .arg(stored - m_result.events));
     }
     m_result.intact = true;

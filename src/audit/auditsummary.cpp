@@ -1,5 +1,7 @@
 #include "audit/auditsummary.h"
 
+#include "audit/eventtexts.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -10,12 +12,8 @@ namespace audit {
 namespace {
 
 constexpr int kSecondsPerHour = 3600;
-constexpr int kDynamicBoltOpenFirst = 96;
-constexpr int kDynamicUserOffset = 10000;
 constexpr int kDynamicUserBlock = 256;
 constexpr int kDynamicCodeBits = 32;
-// Values of a bolt opening that name nobody.
-constexpr int kNoUserValues[] = {85, 100, 255};
 
 } // namespace
 
@@ -23,8 +21,8 @@ int openingUser(const AuditEvent &event)
 {
     if (!isBoltOpening(event.code))
         return -1;
-    if (event.code >= kDynamicBoltOpenFirst)
-        return kDynamicUserOffset + (event.code % kDynamicCodeBits) * kDynamicUserBlock + event.value;
+    if (event.code >= kDynamicOpenFirstCode)
+        return kDynamicUserNumberBase + (event.code % kDynamicCodeBits) * kDynamicUserBlock + event.value;
     for (int none : kNoUserValues) {
         if (event.value == none)
             return -1;

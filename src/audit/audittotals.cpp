@@ -11,7 +11,7 @@ namespace {
 constexpr char kDateInName[] = "yyyy-MM-dd";
 const QString kPartSeparator = QStringLiteral("   \u00b7   ");
 
-QString translated(const char *text)
+QString translatedTotalsText(const char *text)
 {
     return QCoreApplication::translate("MainWindow", text);
 }
@@ -23,7 +23,9 @@ QString deviceName(const AuditDocument &document)
         return document.keypadName.trimmed();
     const QString name = document.lockName.trimmed();
     //: The device an audit came from: %1 is the lock's name, %2 its serial number.
-    return name.isEmpty() ? serial : translated(QT_TRANSLATE_NOOP("MainWindow", "%1, serial number %2")).arg(name, serial);
+    return name.isEmpty() ? serial
+                          : translatedTotalsText(QT_TRANSLATE_NOOP("MainWindow", "%1, serial number %2"))
+                                .arg(name, serial);
 }
 
 } // namespace
@@ -61,18 +63,18 @@ QString eventTotalsLine(const AuditDocument &document, const DisplayOptions &opt
     }
 
     QStringList parts;
-    parts << translated(QT_TRANSLATE_NOOP("MainWindow", "Events: %1")).arg(document.events.size());
+    parts << translatedTotalsText(QT_TRANSLATE_NOOP("MainWindow", "Events: %1")).arg(document.events.size());
     if (first != 0) {
         const QString pattern = dateOnlyPattern(options);
-        parts << translated(QT_TRANSLATE_NOOP("MainWindow", "From %1 to %2"))
+        parts << translatedTotalsText(QT_TRANSLATE_NOOP("MainWindow", "From %1 to %2"))
                      .arg(formatDate(deviceClockDateTime(first).date(), pattern),
                           formatDate(deviceClockDateTime(last).date(), pattern));
     }
     const QString device = deviceName(document);
     if (!device.isEmpty())
-        parts << translated(QT_TRANSLATE_NOOP("MainWindow", "Device: %1")).arg(device);
+        parts << translatedTotalsText(QT_TRANSLATE_NOOP("MainWindow", "Device: %1")).arg(device);
     if (newEvents)
-        parts << translated(QT_TRANSLATE_NOOP("MainWindow", "New events: %1")).arg(*newEvents);
+        parts << translatedTotalsText(QT_TRANSLATE_NOOP("MainWindow", "New events: %1")).arg(*newEvents);
     return parts.join(kPartSeparator);
 }
 

@@ -7,7 +7,6 @@ namespace {
 constexpr qint64 kJulianDayOf2000 = 2451545;
 // 2000-01-01 was a Saturday: weekday 5 when Monday is 0.
 constexpr int kWeekdayOfDay0 = 5;
-constexpr int kDaysPerWeek = 7;
 
 qint64 floorDivide(qint64 numerator, qint64 denominator)
 {

@@ -7,6 +7,9 @@ namespace audit {
 
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 constexpr int kHoursPerDay = 24;
+constexpr int kDaysPerWeek = 7;
+// The devices keep a year as its distance from this one.
+constexpr int kDeviceBaseYear = 2000;
 
 // An event time (seconds from 2000-01-01 00:00:00 on the device's own clock) taken apart without
 // a date object: the summary does this for every event of a trail.

@@ -1,5 +1,7 @@
 #include "audit/dallasaudit.h"
 
+#include "audit/clockreading.h"
+
 #include <QDateTime>
 #include <QtGlobal>
 
@@ -27,7 +29,6 @@ constexpr int kDateDay = 6;
 constexpr int kDateHour = 7;
 constexpr int kDateMinute = 8;
 constexpr int kDateSecond = 9;
-constexpr int kBaseYear = 2000;
 
 // Positions counted from the type byte of an events or information record.
 constexpr int kSourceOffset = 3;
@@ -79,7 +80,7 @@ bool recordFits(const DallasDataArea &area, int typePosition, int length)
 
 QDateTime dateRecordTime(const DallasDataArea &area, int position)
 {
-    const QDate date(kBaseYear + area.at(position + kDateYear), area.at(position + kDateMonth),
+    const QDate date(kDeviceBaseYear + area.at(position + kDateYear), area.at(position + kDateMonth),
                      area.at(position + kDateDay));
     const QTime time(area.at(position + kDateHour), area.at(position + kDateMinute),
                      area.at(position + kDateSecond));

@@ -1,6 +1,7 @@
 #include "audit/deviceevents.h"
 
 #include "audit/auditdocument.h"
+#include "audit/clockreading.h"
 #include "audit/displayformat.h"
 #include "audit/eventtexts.h"
 
@@ -10,15 +11,14 @@ namespace {
 
 // Layout of one device audit record. All numbers are plain bytes, not BCD.
 constexpr int kRecordSize = 8;
-constexpr int kYearByte = 0; // year - 2000
-constexpr int kMonthByte = 1;
-constexpr int kDayByte = 2;
-constexpr int kHourByte = 3;
-constexpr int kMinuteByte = 4;
-constexpr int kSecondByte = 5;
+constexpr int kRecordYearByte = 0; // year - 2000
+constexpr int kRecordMonthByte = 1;
+constexpr int kRecordDayByte = 2;
+constexpr int kRecordHourByte = 3;
+constexpr int kRecordMinuteByte = 4;
+constexpr int kRecordSecondByte = 5;
 constexpr int kCodeByte = 6;
 constexpr int kValueByte = 7;
-constexpr int kBaseYear = 2000;
 
 // Codes 75 and 76 store a 32-bit big-endian seconds counter in bytes 0..3 instead of a date and
 // the high byte of their value in byte 5.
@@ -29,13 +29,7 @@ constexpr int kCounterValueHighByte = 5;
 constexpr quint8 kEndCodeExclamation = 0x21;
 constexpr quint8 kEndCodeAmpersand = 0x26;
 
-constexpr int kDynamicUserMarker = 93;
-constexpr int kDynamicCodesCode = 17;
 constexpr int kMasterValidCode = 2;
-constexpr int kMasterValue = 0;
-constexpr int kDynamicOpenFirstCode = 96;
-constexpr int kDynamicOpenLastCode = 127;
-constexpr int kDynamicUserOffset = kDynamicUserNumberBase;
 
 bool isEndRecord(const quint8 *record)
 {
@@ -53,11 +47,6 @@ bool isCounterCode(int code)
     return code == kCounterCodes[0] || code == kCounterCodes[1];
 }
 
-bool isDynamicOpenCode(int code)
-{
-    return code >= kDynamicOpenFirstCode && code <= kDynamicOpenLastCode;
-}
-
 AuditEvent decodeRecord(const quint8 *record, quint8 source)
 {
     AuditEvent event;
@@ -70,9 +59,9 @@ AuditEvent decodeRecord(const quint8 *record, quint8 source)
         event.value = record[kCounterValueHighByte] * 256 + record[kValueByte];
     } else {
         qint64 seconds = 0;
-        if (deviceClockSeconds(kBaseYear + record[kYearByte], record[kMonthByte],
-                               record[kDayByte], record[kHourByte], record[kMinuteByte],
-                               record[kSecondByte], &seconds))
+        if (deviceClockSeconds(kDeviceBaseYear + record[kRecordYearByte], record[kRecordMonthByte],
+                               record[kRecordDayByte], record[kRecordHourByte], record[kRecordMinuteByte],
+                               record[kRecordSecondByte], &seconds))
             event.time = seconds;
         event.value = record[kValueByte];
     }
@@ -82,7 +71,7 @@ AuditEvent decodeRecord(const quint8 *record, quint8 source)
 // The user number a dynamic-open event carries: its code's low five bits above its value.
 int dynamicUserValue(const AuditEvent &carrier)
 {
-    return (carrier.code % 32) * 256 + carrier.value + kDynamicUserOffset;
+    return (carrier.code % 32) * 256 + carrier.value + kDynamicUserNumberBase;
 }
 
 } // namespace

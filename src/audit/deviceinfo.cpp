@@ -1,6 +1,7 @@
 #include "audit/deviceinfo.h"
 
 #include "audit/auditdocument.h"
+#include "audit/clockreading.h"
 
 #include <QStringList>
 
@@ -11,13 +12,12 @@ namespace audit {
 namespace {
 
 // Layout of the identification block.
-constexpr int kYearByte = 0; // year - 2000, then month, day, hour, minute, second
-constexpr int kMonthByte = 1;
-constexpr int kDayByte = 2;
-constexpr int kHourByte = 3;
-constexpr int kMinuteByte = 4;
-constexpr int kSecondByte = 5;
-constexpr int kBaseYear = 2000;
+constexpr int kBlockYearByte = 0; // year - 2000, then month, day, hour, minute, second
+constexpr int kBlockMonthByte = 1;
+constexpr int kBlockDayByte = 2;
+constexpr int kBlockHourByte = 3;
+constexpr int kBlockMinuteByte = 4;
+constexpr int kBlockSecondByte = 5;
 constexpr int kTextOffset = 6;
 constexpr int kTextSize = 250;
 constexpr int kUserStatusOffset = 85; // one status character per user, inside the text area
@@ -73,8 +73,8 @@ QString newerFormDate(const QString &token)
 
 QDateTime deviceInfoDownloadTime(const quint8 *block)
 {
-    const QDate date(kBaseYear + block[kYearByte], block[kMonthByte], block[kDayByte]);
-    const QTime time(block[kHourByte], block[kMinuteByte], block[kSecondByte]);
+    const QDate date(kDeviceBaseYear + block[kBlockYearByte], block[kBlockMonthByte], block[kBlockDayByte]);
+    const QTime time(block[kBlockHourByte], block[kBlockMinuteByte], block[kBlockSecondByte]);
     if (!date.isValid() || !time.isValid())
         return QDateTime();
     return QDateTime(date, time, Qt::UTC);

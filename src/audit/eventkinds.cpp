@@ -1,5 +1,7 @@
 #include "audit/eventkinds.h"
 
+#include "audit/eventtexts.h"
+
 #include <QCoreApplication>
 
 #include <bitset>
@@ -54,8 +56,6 @@ const KindCodes kKindCodes[] = {
 
 constexpr int kBoltOpen = 5;
 constexpr int kBoltOpenLowBattery = 7;
-constexpr int kDynamicBoltOpenFirst = 96;
-constexpr int kDynamicBoltOpenLast = 127;
 constexpr int kDoorOpenedReed = 160;
 constexpr int kDoorOpenedReed2 = 164;
 
@@ -97,7 +97,7 @@ bool isOfKind(EventKind kind, int code)
 bool isBoltOpening(int code)
 {
     return code == kBoltOpen || code == kBoltOpenLowBattery
-        || (code >= kDynamicBoltOpenFirst && code <= kDynamicBoltOpenLast);
+        || isDynamicOpenCode(code);
 }
 
 bool isDoorOpening(int code)

@@ -9,7 +9,7 @@ namespace audit {
 
 namespace {
 
-const char *const kContext = "MainWindow";
+const char *const kEventTextsContext = "MainWindow";
 
 constexpr quint8 kLock1Address = 1;
 constexpr quint8 kLock2Address = 2;
@@ -38,17 +38,10 @@ constexpr int kOptionCodes[] = {64, 65, 75, 76};
 // Codes that concern no user at all.
 constexpr int kUserlessCodes[] = {52, 54, 55, 61, 62, 68, 71, 73};
 
-constexpr int kMasterValue = 0;
 constexpr int kManagerValue = 1;
-constexpr int kNoUserValues[] = {85, 100, 255};
-constexpr int kDynamicUserMarker = 93;
-constexpr int kDynamicCodesCode = 17; // with the marker value: dynamic codes were enabled
 constexpr int kCodeChangedCode = 3;   // with kLockInstalledValue: a lock was installed or removed
 constexpr int kLockInstalledValue = 100;
 
-constexpr int kDynamicOpenFirstCode = 96;  // 96..127 carry the high bits of a dynamic user
-constexpr int kDynamicOpenLastCode = 127;
-constexpr int kDynamicUserOffset = kDynamicUserNumberBase; // values above it name dynamic user value - offset
 constexpr int kUserDigits = 2;
 constexpr int kDynamicUserDigits = 4;
 
@@ -136,9 +129,9 @@ const EventTextRange kEventTexts[] = {
 
 const char *const kUnknownEvent = QT_TRANSLATE_NOOP("MainWindow", "Unknown (%1)");
 
-QString translated(const char *text)
+QString translatedEventText(const char *text)
 {
-    return QCoreApplication::translate(kContext, text);
+    return QCoreApplication::translate(kEventTextsContext, text);
 }
 
 template <std::size_t N>
@@ -151,11 +144,6 @@ bool isOneOf(int value, const int (&set)[N])
     return false;
 }
 
-bool isDynamicOpenCode(int code)
-{
-    return code >= kDynamicOpenFirstCode && code <= kDynamicOpenLastCode;
-}
-
 QString padded(const QString &pattern, int number, int digits)
 {
     return pattern.arg(number, digits, 10, QLatin1Char('0'));
@@ -164,28 +152,28 @@ QString padded(const QString &pattern, int number, int digits)
 } // namespace
 
 EventTexts::EventTexts()
-    : m_option(translated(QT_TRANSLATE_NOOP("MainWindow", "Option %1")))
-    , m_master(translated(QT_TRANSLATE_NOOP("MainWindow", "Master")))
-    , m_manager01(translated(QT_TRANSLATE_NOOP("MainWindow", "Manager")) + QLatin1String(" 01"))
-    , m_dynamicUser(translated(QT_TRANSLATE_NOOP("MainWindow", "Dynamic user")))
-    , m_dynamicUserNumber(translated(QT_TRANSLATE_NOOP("MainWindow", "Dynamic user %1")))
-    , m_userNumber(translated(QT_TRANSLATE_NOOP("MainWindow", "User %1")))
+    : m_option(translatedEventText(QT_TRANSLATE_NOOP("MainWindow", "Option %1")))
+    , m_master(translatedEventText(QT_TRANSLATE_NOOP("MainWindow", "Master")))
+    , m_manager01(translatedEventText(QT_TRANSLATE_NOOP("MainWindow", "Manager")) + QLatin1String(" 01"))
+    , m_dynamicUser(translatedEventText(QT_TRANSLATE_NOOP("MainWindow", "Dynamic user")))
+    , m_dynamicUserNumber(translatedEventText(QT_TRANSLATE_NOOP("MainWindow", "Dynamic user %1")))
+    , m_userNumber(translatedEventText(QT_TRANSLATE_NOOP("MainWindow", "User %1")))
 {
     for (std::size_t kind = 0; kind < m_devices.size(); ++kind)
-        m_devices[kind] = translated(kDeviceTexts[kind]);
-    const QString unknown = translated(kUnknownEvent);
+        m_devices[kind] = translatedEventText(kDeviceTexts[kind]);
+    const QString unknown = translatedEventText(kUnknownEvent);
     for (int code = 0; code < kCodeCount; ++code)
         m_events[code] = unknown.arg(code);
     for (const EventTextRange &range : kEventTexts) {
-        const QString text = translated(range.text);
+        const QString text = translatedEventText(range.text);
         for (int code = range.first; code <= range.last; ++code)
             m_events[code] = text.arg(code);
     }
     m_lockInstalledRemoved =
-        translated(QT_TRANSLATE_NOOP("MainWindow", "Lock installed/removed (%1)"))
+        translatedEventText(QT_TRANSLATE_NOOP("MainWindow", "Lock installed/removed (%1)"))
             .arg(kCodeChangedCode);
     m_dynamicCodesEnabled =
-        translated(QT_TRANSLATE_NOOP("MainWindow", "Dynamic codes enabled (%1)"))
+        translatedEventText(QT_TRANSLATE_NOOP("MainWindow", "Dynamic codes enabled (%1)"))
             .arg(kDynamicCodesCode);
 }
 
@@ -230,9 +218,9 @@ EventUser eventUser(int code, int value)
                                          : EventUser{EventUserKind::DynamicUnknown, 0};
     if (isDynamicOpenCode(code))
         return {EventUserKind::Dynamic, (code % 32) * 256 + value};
-    if (value <= kDynamicUserOffset)
+    if (value <= kDynamicUserNumberBase)
         return {EventUserKind::User, value};
-    return {EventUserKind::Dynamic, value - kDynamicUserOffset};
+    return {EventUserKind::Dynamic, value - kDynamicUserNumberBase};
 }
 
 int eventUserNumber(int code, int value)
@@ -257,13 +245,13 @@ QString EventTexts::event(int code, int value) const
     if (code == kDynamicCodesCode && value == kDynamicUserMarker)
         return m_dynamicCodesEnabled;
     if (code < 0 || code >= kCodeCount)
-        return translated(kUnknownEvent).arg(code);
+        return translatedEventText(kUnknownEvent).arg(code);
     return m_events[code];
 }
 
 QString deviceText(quint8 source)
 {
-    return translated(kDeviceTexts[deviceKind(source)]);
+    return translatedEventText(kDeviceTexts[deviceKind(source)]);
 }
 
 QVector<EventRowTexts> eventTableRows(const AuditEventList &events, const DisplayOptions &options)

@@ -32,6 +32,19 @@ EventUser eventUser(int code, int value);
 // user n as this plus n, as refineEvents does with its values.
 constexpr int kDynamicUserNumberBase = 10000;
 
+// The codes and values by which an event names the Master, nobody or a dynamic user, as the
+// decoder, the texts and the summary read them.
+constexpr int kMasterValue = 0;
+constexpr int kNoUserValues[] = {85, 100, 255};
+constexpr int kDynamicUserMarker = 93;
+constexpr int kDynamicCodesCode = 17; // with the marker value: dynamic codes were enabled
+constexpr int kDynamicOpenFirstCode = 96; // 96..127 carry the high bits of a dynamic user
+constexpr int kDynamicOpenLastCode = 127;
+inline bool isDynamicOpenCode(int code)
+{
+    return code >= kDynamicOpenFirstCode && code <= kDynamicOpenLastCode;
+}
+
 // The user an event names as one number, for searching: 0 the Master, 1 the Manager, n user n,
 // kDynamicUserNumberBase + n dynamic user n; -1 when it names no user by number.
 int eventUserNumber(int code, int value);

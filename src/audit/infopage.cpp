@@ -8,7 +8,7 @@ namespace audit {
 
 namespace {
 
-const char *const kContext = "MainWindow";
+const char *const kInfoPageContext = "MainWindow";
 
 constexpr int kMasterPosition = 0;
 constexpr int kManagerPosition = 1;
@@ -22,9 +22,9 @@ const char *const kStatusTexts[] = {
     QT_TRANSLATE_NOOP("MainWindow", "Deleted"),
 };
 
-QString translated(const char *text)
+QString translatedInfoText(const char *text)
 {
-    return QCoreApplication::translate(kContext, text);
+    return QCoreApplication::translate(kInfoPageContext, text);
 }
 
 QString twoDigits(int position)
@@ -47,11 +47,11 @@ int userStatusCode(quint8 statusByte, int position)
 QString userPositionName(int position)
 {
     if (position == kMasterPosition)
-        return translated(QT_TRANSLATE_NOOP("MainWindow", "Master"));
+        return translatedInfoText(QT_TRANSLATE_NOOP("MainWindow", "Master"));
     if (position == kManagerPosition)
-        return translated(QT_TRANSLATE_NOOP("MainWindow", "Manager")) + QLatin1Char(' ')
+        return translatedInfoText(QT_TRANSLATE_NOOP("MainWindow", "Manager")) + QLatin1Char(' ')
                + twoDigits(position);
-    return translated(QT_TRANSLATE_NOOP("MainWindow", "User")) + QLatin1Char(' ')
+    return translatedInfoText(QT_TRANSLATE_NOOP("MainWindow", "User")) + QLatin1Char(' ')
            + twoDigits(position);
 }
 
@@ -59,7 +59,7 @@ QString userStatusText(int code)
 {
     if (code < kInstalled || code > kDeleted)
         return QString();
-    return translated(kStatusTexts[code]);
+    return translatedInfoText(kStatusTexts[code]);
 }
 
 QVector<UserStatusRow> userStatusRows(const AuditDocument &document)
@@ -75,7 +75,7 @@ QVector<UserStatusRow> userStatusRows(const AuditDocument &document)
 
 QString downloadTimeLine(const QDateTime &downloadTime, const DisplayOptions &options)
 {
-    return translated(QT_TRANSLATE_NOOP("MainWindow", "Download time and date: "))
+    return translatedInfoText(QT_TRANSLATE_NOOP("MainWindow", "Download time and date: "))
            + formatDateTime(downloadTime, dateTimePattern(options));
 }
 

@@ -19,8 +19,6 @@ constexpr int kWrongTryCode = 245;
 constexpr int kTimePenaltyCode = 246;
 constexpr int kUserEnabledCode = 16;
 constexpr int kUserInstalledCode = 17;
-constexpr int kUserDisabledCode = 18;
-constexpr int kUserDeletedCode = 19;
 // User slots that can be installed, disabled and deleted: Master, Manager 01, users 02..90.
 constexpr int kLastUserSlot = 90;
 constexpr int kMinutesPerDay = 24 * 60;

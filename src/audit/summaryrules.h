@@ -34,6 +34,10 @@ constexpr std::array<FlagRule, kFlagRuleCount> kFlagRules = {
     FlagRule::RemovedUserOpening,
 };
 
+// The codes that remove a user slot, which a RemovedUserOpening finding gives as its reason.
+constexpr int kUserDisabledCode = 18;
+constexpr int kUserDeletedCode = 19;
+
 // One occasion a rule fired on. `events` are indices into the event list, newest first; the
 // first of them dates the finding and names its user.
 struct Finding

@@ -1,5 +1,6 @@
 #include "audit/summarytexts.h"
 
+#include "audit/summaryrules.h"
 #include "audit/timelockschedule.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@ namespace audit {
 namespace {
 
 constexpr int kBoltOpenCode = 5;
-constexpr int kUserDeletedCode = 19;
 
 struct RuleNames
 {
@@ -44,7 +44,7 @@ const RuleNames &namesOf(FlagRule rule)
     return kRuleNames[0];
 }
 
-QString translated(const char *text)
+QString translatedSummaryText(const char *text)
 {
     return QCoreApplication::translate("SummaryPage", text);
 }
@@ -58,7 +58,7 @@ QString flagRuleKey(FlagRule rule)
 
 QString flagRuleName(FlagRule rule)
 {
-    return translated(namesOf(rule).name);
+    return translatedSummaryText(namesOf(rule).name);
 }
 
 SummaryTexts::SummaryTexts(const DisplayOptions &options) : m_pattern(dateTimePattern(options)) {}
@@ -87,30 +87,30 @@ QString SummaryTexts::details(const Finding &finding, const AuditEventList &even
     const AuditEvent &event = events.at(finding.events.first());
     switch (finding.rule) {
     case FlagRule::WrongTries:
-        return translated(QT_TRANSLATE_NOOP("SummaryPage", "%1 wrong tries, the last at %2"))
+        return translatedSummaryText(QT_TRANSLATE_NOOP("SummaryPage", "%1 wrong tries, the last at %2"))
             .arg(finding.events.size())
             .arg(dateTime(finding.otherTime));
     case FlagRule::OffHoursOpening:
         if (finding.reason == (AtNight | AtTheWeekend))
-            return translated(QT_TRANSLATE_NOOP("SummaryPage", "Opened at night, at the weekend"));
+            return translatedSummaryText(QT_TRANSLATE_NOOP("SummaryPage", "Opened at night, at the weekend"));
         if (finding.reason == AtNight)
-            return translated(QT_TRANSLATE_NOOP("SummaryPage", "Opened at night"));
-        return translated(QT_TRANSLATE_NOOP("SummaryPage", "Opened at the weekend"));
+            return translatedSummaryText(QT_TRANSLATE_NOOP("SummaryPage", "Opened at night"));
+        return translatedSummaryText(QT_TRANSLATE_NOOP("SummaryPage", "Opened at the weekend"));
     case FlagRule::TimeLockOpening:
         if (finding.reason == (TimeLockSchedule::OutsideWeeklyHours | TimeLockSchedule::InsideClosingPeriod))
-            return translated(QT_TRANSLATE_NOOP(
+            return translatedSummaryText(QT_TRANSLATE_NOOP(
                 "SummaryPage", "Opened inside a closing period, outside the weekly time-lock hours"));
         if (finding.reason == TimeLockSchedule::InsideClosingPeriod)
-            return translated(QT_TRANSLATE_NOOP("SummaryPage", "Opened inside a closing period"));
-        return translated(QT_TRANSLATE_NOOP("SummaryPage", "Opened outside the weekly time-lock hours"));
+            return translatedSummaryText(QT_TRANSLATE_NOOP("SummaryPage", "Opened inside a closing period"));
+        return translatedSummaryText(QT_TRANSLATE_NOOP("SummaryPage", "Opened outside the weekly time-lock hours"));
     case FlagRule::ClockSetBack:
-        return translated(QT_TRANSLATE_NOOP("SummaryPage", "Recorded after an event of %1"))
+        return translatedSummaryText(QT_TRANSLATE_NOOP("SummaryPage", "Recorded after an event of %1"))
             .arg(dateTime(finding.otherTime));
     case FlagRule::RemovedUserOpening:
         if (finding.reason == kUserDeletedCode)
-            return translated(QT_TRANSLATE_NOOP("SummaryPage", "Opened after being deleted on %1"))
+            return translatedSummaryText(QT_TRANSLATE_NOOP("SummaryPage", "Opened after being deleted on %1"))
                 .arg(dateTime(finding.otherTime));
-        return translated(QT_TRANSLATE_NOOP("SummaryPage", "Opened after being disabled on %1"))
+        return translatedSummaryText(QT_TRANSLATE_NOOP("SummaryPage", "Opened after being disabled on %1"))
             .arg(dateTime(finding.otherTime));
     case FlagRule::SilentAlarm:
     case FlagRule::EmergencyOpen:
@@ -139,13 +139,13 @@ QString SummaryTexts::lastEvent(const AuditSummary &summary) const
 
 QString SummaryTexts::noTimeLockCheck()
 {
-    return translated(QT_TRANSLATE_NOOP(
+    return translatedSummaryText(QT_TRANSLATE_NOOP(
         "SummaryPage", "The audit holds no time-lock configuration: openings were not checked against time locks."));
 }
 
 QString SummaryTexts::noFlags()
 {
-    return translated(QT_TRANSLATE_NOOP("SummaryPage", "No event was flagged."));
+    return translatedSummaryText(QT_TRANSLATE_NOOP("SummaryPage", "No event was flagged."));
 }
 
 } // namespace audit

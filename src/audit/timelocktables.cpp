@@ -1,5 +1,7 @@
 #include "audit/timelocktables.h"
 
+#include "audit/clockreading.h"
+
 #include <QtGlobal>
 
 namespace audit {
@@ -33,7 +35,6 @@ constexpr int kPeriodEndHour = 7;
 constexpr quint8 kEmptyPeriodRecord = 0x00;
 constexpr quint8 kErasedPeriodRecord = 0xFF; // also empty, in the second layout only
 constexpr quint8 kOpeningPeriodFlag = 0x80;  // second layout: set on an opening period
-constexpr int kBaseYear = 2000;
 
 // Daylight-saving-time table: records of kDstRecordSize bytes.
 constexpr int kDstStartDay = 0;
@@ -48,7 +49,7 @@ QString periodDateText(int year, int month, int day, int hour, int minute,
     if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, 0))
         return QString();
     // Dates of year 2000 stand for every year.
-    const bool repeatsEveryYear = year <= kBaseYear;
+    const bool repeatsEveryYear = year <= kDeviceBaseYear;
     return formatDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC),
                           repeatsEveryYear ? dateTimeWithoutYearPattern(options)
                                            : dateTimePattern(options));
@@ -60,7 +61,7 @@ DatePeriod datePeriod(const quint8 *record, bool opening, int startDay)
     const quint8 endMonthByte = record[kPeriodEndMonthAndLowYear];
     DatePeriod period;
     period.opening = opening;
-    period.year = kBaseYear + 16 * (startMonthByte >> 4) + (endMonthByte >> 4);
+    period.year = kDeviceBaseYear + 16 * (startMonthByte >> 4) + (endMonthByte >> 4);
     period.startMonth = startMonthByte & 0x0F;
     period.startDay = startDay;
     period.startHour = record[kPeriodStartHour];
@@ -181,7 +182,7 @@ QVector<DatePeriodRow> decodeDstTable(const DstBlock &block, const DisplayOption
         const quint8 *record = block.data() + offset;
         if (record[kDstStartDay] == 0)
             continue;
-        const int year = kBaseYear + record[kDstYear];
+        const int year = kDeviceBaseYear + record[kDstYear];
         DatePeriodRow row;
         row.start = formatDate(QDate(year, record[kDstStartMonth], record[kDstStartDay]), pattern);
         row.end = formatDate(QDate(year, record[kDstEndMonth], record[kDstEndDay]), pattern);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audit/auditdocument.h"
+#include "audit/clockreading.h"
 #include "audit/displayformat.h"
 
 #include <QString>
@@ -14,8 +15,6 @@
 // becomes an empty text. The blocks are never changed.
 
 namespace audit {
-
-constexpr int kDaysPerWeek = 7;
 
 // The layout of the blocks: a weekly time lock holds kPeriodsPerDay periods of kWeeklyPeriodSize
 // bytes for each day; the closing and opening blocks hold records of kPeriodRecordSize bytes, the

@@ -8,7 +8,7 @@ namespace audit {
 
 namespace {
 
-const char kContext[] = "UsersLogDialog";
+const char kUsersLogContext[] = "UsersLogDialog";
 const char kMaster[] = QT_TRANSLATE_NOOP("UsersLogDialog", "Master");
 const char kMaster2[] = QT_TRANSLATE_NOOP("UsersLogDialog", "Master 2");
 const char kManager[] = QT_TRANSLATE_NOOP("UsersLogDialog", "Manager");
@@ -42,21 +42,21 @@ constexpr int kFirstUserEntry = 2;
 constexpr int kLastUserEntry = 90;
 constexpr int kYearBase = 2000;
 
-QString translated(const char *text)
+QString translatedUsersLogText(const char *text)
 {
-    return QCoreApplication::translate(kContext, text);
+    return QCoreApplication::translate(kUsersLogContext, text);
 }
 
 QString userText(int number)
 {
-    return translated(kUser).arg(number, 2, 10, QLatin1Char('0'));
+    return translatedUsersLogText(kUser).arg(number, 2, 10, QLatin1Char('0'));
 }
 
 QString installedByText(const quint8 *entry)
 {
     switch (entry[UsersLogStatus]) {
     case kUsersLogNoLog:
-        return translated(kNoLog);
+        return translatedUsersLogText(kNoLog);
     case kUsersLogBySetup:
         return QString::fromLatin1(kOstrelSetup);
     default:
@@ -88,17 +88,17 @@ QString installerText(quint8 code)
 {
     switch (code) {
     case kInstallerMaster:
-        return translated(kMaster);
+        return translatedUsersLogText(kMaster);
     case kInstallerManager:
-        return translated(kManager);
+        return translatedUsersLogText(kManager);
     case kInstallerCentralAdministrator:
-        return translated(kCentralAdministrator);
+        return translatedUsersLogText(kCentralAdministrator);
     case kInstallerAdministrator:
-        return translated(kAdministrator);
+        return translatedUsersLogText(kAdministrator);
     case kInstallerManager2:
-        return translated(kManager2);
+        return translatedUsersLogText(kManager2);
     case kInstallerMaster2:
-        return translated(kMaster2);
+        return translatedUsersLogText(kMaster2);
     default:
         break;
     }
@@ -112,7 +112,7 @@ QVector<UsersLogRow> usersLogRows(const UsersLog &log, const DisplayOptions &opt
     QVector<UsersLogRow> rows;
     rows.reserve(int(std::size(kRoleRows)) + kLastUserEntry - kFirstUserEntry + 1);
     for (const RoleRow &role : kRoleRows)
-        rows.append(rowOf(translated(role.name), log, role.entry, options));
+        rows.append(rowOf(translatedUsersLogText(role.name), log, role.entry, options));
     for (int entry = kFirstUserEntry; entry <= kLastUserEntry; ++entry)
         rows.append(rowOf(userText(entry), log, entry, options));
     return rows;

@@ -52,7 +52,7 @@ int runArchive(const QStringList &arguments, CliContext &context)
     return usageError(context.err, QStringLiteral("unknown archive subcommand \"%1\"").arg(name));
 }
 
-const CliCommandRegistration registration({
+const CliCommandRegistration archiveRegistration({
         QStringLiteral("archive"), QStringLiteral("SUBCOMMAND [ARGUMENTS]"), kAnyArgumentCount,
         QStringLiteral(
                 "the audit archive, on a SQLite file (the default:\n"

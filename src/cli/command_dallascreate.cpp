@@ -95,7 +95,7 @@ int runDallasCreate(const QStringList &, CliContext &context)
     return kExitRead;
 }
 
-const CliCommandRegistration registration({
+const CliCommandRegistration dallasCreateRegistration({
     QStringLiteral("dallas-create"),
     QStringLiteral("--lock L [--interface I] [--wait SECONDS] [--yes] [--trace TRACE] [--reply-end frame|silence]"),
     0,

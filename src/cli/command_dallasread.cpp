@@ -61,7 +61,7 @@ int runDallasRead(const QStringList &arguments, CliContext &context)
     return kExitRead;
 }
 
-const CliCommandRegistration registration({
+const CliCommandRegistration dallasReadRegistration({
     QStringLiteral("dallas-read"),
     QStringLiteral("[--interface I] [--wait SECONDS] [--trace TRACE] [--reply-end frame|silence] OUT.aud"),
     1,

@@ -22,7 +22,7 @@
 namespace {
 
 const QString kFamilyOption = QStringLiteral("family");
-const QString kTargetOption = QStringLiteral("target");
+const QString kDownloadTargetOption = QStringLiteral("target");
 const QString kCountOption = QStringLiteral("count");
 const QString kSinceOption = QStringLiteral("since");
 
@@ -75,7 +75,7 @@ int runDownload(const QStringList &arguments, CliContext &context)
     const int family = kFamilies.indexOf(options.value(kFamilyOption).toLower());
     if (family < 0)
         return usageError(context.err, QStringLiteral("--family must be ostrel, pavora, kelvra or kelvra2"));
-    const QString targetText = options.value(kTargetOption).toLower();
+    const QString targetText = options.value(kDownloadTargetOption).toLower();
     bool targetIsNumber = false;
     const int lock = targetText.toInt(&targetIsNumber);
     quint8 target = 0;
@@ -140,7 +140,7 @@ int runDownload(const QStringList &arguments, CliContext &context)
     return kExitRead;
 }
 
-const CliCommandRegistration registration({
+const CliCommandRegistration downloadRegistration({
     QStringLiteral("download"),
     QStringLiteral("--family F --target T [--count N] [--interface I] [--codes-file FILE] "
                    "[--since EARLIER.aud] [--trace TRACE] [--reply-end frame|silence] OUT.aud"),
@@ -170,7 +170,7 @@ const CliCommandRegistration registration({
                    "default); slower, for ruling the frame end out when looking into a problem."),
     runDownload,
     {QCommandLineOption(kFamilyOption, QString(), QStringLiteral("F")),
-     QCommandLineOption(kTargetOption, QString(), QStringLiteral("T")),
+     QCommandLineOption(kDownloadTargetOption, QString(), QStringLiteral("T")),
      QCommandLineOption(kCountOption, QString(), QStringLiteral("N")),
      DeviceCommand::interfaceOption(),
      DeviceCommand::codesFileOption(),

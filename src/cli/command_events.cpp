@@ -20,7 +20,7 @@ int runEvents(const QStringList &arguments, CliContext &context)
     return kExitRead;
 }
 
-const CliCommandRegistration registration({
+const CliCommandRegistration eventsRegistration({
         QStringLiteral("events"), QStringLiteral("FILE"), 1,
         QStringLiteral("the event table: one row per event, newest first, under\n"
                        "#,Device,Date,User,Event"),

@@ -66,7 +66,7 @@ int runExport(const QStringList &arguments, CliContext &context)
     return written ? kExitRead : kExitRejected;
 }
 
-const CliCommandRegistration registration({
+const CliCommandRegistration exportRegistration({
         QStringLiteral("export"),
         QStringLiteral("FILE --xlsx OUT.xlsx | --pdf OUT.pdf | --summary-pdf OUT.pdf [--night HH:MM-HH:MM]"), 1,
         QStringLiteral("the event table as an Excel workbook (every value a text) and/or as\n"

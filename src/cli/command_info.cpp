@@ -28,7 +28,7 @@ int runInfo(const QStringList &arguments, CliContext &context)
     return kExitRead;
 }
 
-const CliCommandRegistration registration({
+const CliCommandRegistration infoRegistration({
         QStringLiteral("info"), QStringLiteral("FILE"), 1,
         QStringLiteral("the identification of the keypad and the lock as field,value rows:\n"
                        "labelDlDate, keypadName, keypadVersion, keypadDate, keypadDescription,\n"

@@ -21,7 +21,7 @@ int runInterfaces(const QStringList &, CliContext &context)
     return kExitRead;
 }
 
-const CliCommandRegistration registration({
+const CliCommandRegistration interfacesRegistration({
         QStringLiteral("interfaces"), QString(), 0,
         QStringLiteral("the interface boxes found on this computer, one line each as the\n"
                        "interface list of the window shows them (nothing when none answers); a box\n"

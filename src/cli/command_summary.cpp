@@ -143,7 +143,7 @@ int runSummary(const QStringList &arguments, CliContext &context)
     return kExitRead;
 }
 
-const CliCommandRegistration registration({
+const CliCommandRegistration summaryRegistration({
         QStringLiteral("summary"), QStringLiteral("FILE [--json] [--night HH:MM-HH:MM]"), 1,
         QStringLiteral("what happened at the safe: the trail's first and last event and span,\n"
                        "the events of each kind and the flagged events, as\n"

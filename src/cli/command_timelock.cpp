@@ -72,7 +72,7 @@ int runTimeLock(const QStringList &arguments, CliContext &context)
     return kExitRead;
 }
 
-const CliCommandRegistration registration({
+const CliCommandRegistration timelockRegistration({
         QStringLiteral("timelock"), QStringLiteral("FILE TABLE"), 2,
         QStringLiteral("one time-lock table under its column headers; TABLE is T1, T2 or T3\n"
                        "(weekly time locks), Cl (closing periods), Op (opening periods) or\n"

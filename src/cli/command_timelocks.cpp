@@ -56,7 +56,7 @@ int runTimeLocks(const QStringList &arguments, CliContext &context)
     return kExitRead;
 }
 
-const CliCommandRegistration registration({
+const CliCommandRegistration timelocksRegistration({
     QStringLiteral("timelocks"),
     QStringLiteral("[--interface I] [--codes-file FILE] [--trace TRACE] [--reply-end frame|silence] OUT.aud"),
     1,

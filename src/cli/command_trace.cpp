@@ -25,7 +25,7 @@ int runTrace(const QStringList &arguments, CliContext &context)
     return kExitRead;
 }
 
-const CliCommandRegistration registration({
+const CliCommandRegistration traceRegistration({
         QStringLiteral("trace"), QStringLiteral("FILE"), 1,
         QStringLiteral("a link trace written with --trace (or by the window's \"Record a link\n"
                        "trace\" setting), one frame a line with the device, the command and its\n"

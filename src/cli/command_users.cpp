@@ -19,7 +19,7 @@ int runUsers(const QStringList &arguments, CliContext &context)
     return kExitRead;
 }
 
-const CliCommandRegistration registration({
+const CliCommandRegistration usersRegistration({
         QStringLiteral("users"), QStringLiteral("FILE"), 1,
         QStringLiteral("the users table: one User,Status row per installed, disabled or\n"
                        "deleted user"),

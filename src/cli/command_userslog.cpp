@@ -13,13 +13,13 @@
 
 namespace {
 
-const QString kTargetOption = QStringLiteral("target");
+const QString kUsersLogTargetOption = QStringLiteral("target");
 
 int runUsersLog(const QStringList &, CliContext &context)
 {
     const QCommandLineParser &options = *context.parser;
     bool isNumber = false;
-    const int lock = options.value(kTargetOption).toInt(&isNumber);
+    const int lock = options.value(kUsersLogTargetOption).toInt(&isNumber);
     if (!isNumber || lock < kFirstLockAddress || lock > kLastLockAddress)
         return usageError(context.err, QStringLiteral("--target must be a lock number 1 to 5"));
     DeviceCommand::ChosenLink device;
@@ -46,7 +46,7 @@ int runUsersLog(const QStringList &, CliContext &context)
     return kExitRead;
 }
 
-const CliCommandRegistration registration({
+const CliCommandRegistration usersLogRegistration({
     QStringLiteral("userslog"),
     QStringLiteral("--target L [--interface I] [--trace TRACE] [--reply-end frame|silence]"),
     0,
@@ -55,7 +55,7 @@ const CliCommandRegistration registration({
                    "it. I as for download. Progress and messages go to stderr; Ctrl-C cancels;\n"
                    "nothing is written unless the whole log was read."),
     runUsersLog,
-    {QCommandLineOption(kTargetOption, QString(), QStringLiteral("L")), DeviceCommand::interfaceOption(),
+    {QCommandLineOption(kUsersLogTargetOption, QString(), QStringLiteral("L")), DeviceCommand::interfaceOption(),
      DeviceCommand::traceOption(), DeviceCommand::replyEndOption()}});
 
 } // namespace

@@ -28,6 +28,21 @@ quint8 identifyWithCodes(DeviceLink &link, quint8 *reply, int capacity, quint8 a
                          int codeCount, int *length);
 int readWrapKey(DeviceLink &link, quint8 *reply, int capacity, quint8 familyCode, int retries);
 int endKeypadRead(DeviceLink &link, quint8 *reply, int capacity, quint8 crcSeed, int retries);
+// Where the keypad's replies hold what the operations take from them: the command echoed in
+// byte 2, the firmware major of the identify reply, the key of the wrap-key reply and the data of
+// a secure (secureReadMemory) and of a plain (readMemory) memory read.
+namespace KeypadReply {
+constexpr int kEchoByte = 2;
+constexpr int kFirmwareMajorByte = 6;
+constexpr quint8 kWrapKeyEcho = 0xA2;
+constexpr int kWrapKeyStart = 3;
+constexpr quint8 kSecureReadEcho = 0xB4;
+constexpr int kSecureDataStart = 7;
+constexpr int kPlainDataStart = 3;
+// Keypads up to this firmware major keep their identification area and their configuration
+// behind the wrapping: they are read with secureReadMemory, later ones with readMemory.
+constexpr int kLastWrappedMajor = 2;
+}
 // An attempt counts only when the keypad's frame echoes the command (isKeypadMemoryReply); when
 // none did, the last frame is returned as it came.
 bool isKeypadMemoryReply(const quint8 *reply, int length);

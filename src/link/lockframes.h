@@ -40,6 +40,12 @@ constexpr quint8 ReadMemory = 0xBC;
 constexpr int kMaximumFrameLength = 255;
 // CRC seed of the interface's own frames.
 constexpr quint8 kInterfaceCrcSeed = 0x15;
+// Every frame ends in a one-byte CRC.
+constexpr int kFrameCrcLength = 1;
+// The interface's frames carry their whole length in byte kInterfaceFrameLengthByte; none is
+// shorter than length, command, CRC.
+constexpr int kInterfaceFrameLengthByte = 0;
+constexpr int kShortestInterfaceFrame = 3;
 // The wake-up is one byte without length or CRC.
 constexpr quint8 kWakeUpByte = 0xFF;
 // Frames of the key reader move one page of a Dallas key at a time.

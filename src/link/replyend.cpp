@@ -1,20 +1,16 @@
 #include "link/replyend.h"
 
 #include "link/lockbus.h"
+#include "link/lockframes.h"
 
 #include <atomic>
 
 namespace {
 std::atomic<ReplyEnd> g_defaultReplyEnd{ReplyEnd::Frame};
 
-constexpr int kCrcLength = 1;
 // An error reply is [address, 0x16, error code, CRC]; a reply without data [address, 0x80, CRC].
-constexpr int kErrorFrameLength = 3 + kCrcLength;
-constexpr int kNoDataFrameLength = 2 + kCrcLength;
-// The interface's frames carry their whole length in byte 0; none is shorter than length,
-// command, CRC.
-constexpr int kInterfaceLengthByte = 0;
-constexpr int kShortestInterfaceFrame = 3;
+constexpr int kErrorFrameLength = 3 + kFrameCrcLength;
+constexpr int kNoDataFrameLength = 2 + kFrameCrcLength;
 
 int peerOf(const ReplyShape &shape)
 {
@@ -29,7 +25,7 @@ int expectedLength(const quint8 *bytes, int length, const ReplyShape &shape, qui
     if (length < 1)
         return 0;
     if (shape.peer == ReplyShape::Peer::Interface) {
-        const int declared = bytes[kInterfaceLengthByte];
+        const int declared = bytes[kInterfaceFrameLengthByte];
         return declared >= kShortestInterfaceFrame ? declared : 0;
     }
     if (bytes[0] != quint8(shape.address | kReplyAddressFlag) || length <= BusReplyStatus::kByte)
@@ -40,7 +36,7 @@ int expectedLength(const quint8 *bytes, int length, const ReplyShape &shape, qui
     if (status == BusReplyStatus::NoData && shape.noDataReply)
         return kNoDataFrameLength;
     if (shape.exactLength)
-        return shape.minimumLength + kCrcLength;
+        return shape.minimumLength + kFrameCrcLength;
     return learned.lengthOf(peerOf(shape), command, shape.minimumLength);
 }
 }

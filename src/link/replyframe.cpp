@@ -2,6 +2,7 @@
 
 #include "link/crc8.h"
 #include "link/lockbus.h"
+#include "link/lockframes.h"
 
 namespace {
 constexpr int kInterfacePeer = 0;
@@ -10,9 +11,6 @@ constexpr int kKeypadPeer = kLinkPeers - 1;
 // An error reply is [address, 0x16, error code]; a reply without data [address, 0x80].
 constexpr int kErrorReplyLength = 3;
 constexpr int kNoDataReplyLength = 2;
-// The shortest frame of the box: length, command, CRC.
-constexpr int kShortestInterfaceFrame = 3;
-constexpr int kInterfaceLengthByte = 0;
 constexpr int kInterfaceMarkerByte = 1;
 
 int bodyLength(int length, bool withCrc)
@@ -45,7 +43,7 @@ FrameVerdict judgeInterfaceFrame(const quint8 *bytes, int length, const ReplySha
 {
     if (length < 1)
         return FrameVerdict::Short;
-    const int declared = bytes[kInterfaceLengthByte];
+    const int declared = bytes[kInterfaceFrameLengthByte];
     if (declared < kShortestInterfaceFrame)
         return FrameVerdict::Foreign;
     if (length < declared)

@@ -30,7 +30,6 @@ constexpr int kInterfaceFraming = 3;
 // replace the wrapped ones from byte 3 on.
 constexpr int kLockReplyHeader = 3;
 constexpr int kClearDataByte = 3;
-constexpr int kCrcLength = 1;
 
 // What a trace must not show: everything after the interface's header (access code, wrap key,
 // wrapped bytes), everything after the keypad's header, and of the clear reply the echoed
@@ -63,7 +62,7 @@ int backToBus(DeviceLink &link, LinkSpeed busSpeed, int result)
     return result;
 }
 
-ReplyShape interfaceShape(int payloadLength)
+ReplyShape interfacePayloadShape(int payloadLength)
 {
     ReplyShape shape;
     shape.peer = ReplyShape::Peer::Interface;
@@ -110,8 +109,8 @@ int secureReadOnce(DeviceLink &link, quint8 *reply, int capacity, const Security
     int frameLength = buildWrapFrame(frame, kMaximumFrameLength, codes.interfaceAccess, wrapKey,
                                      request + kWrappedFirst, kWrappedCount);
     quint8 answer[kInterfaceReplySize] = {};
-    int result = exchangeMasked(link, frame, frameLength, interfaceShape(kWrappedCount), answer, kInterfaceReplySize,
-                                retries, kInterfaceMask, kInterfaceMask);
+    int result = exchangeMasked(link, frame, frameLength, interfacePayloadShape(kWrappedCount), answer,
+                                kInterfaceReplySize, retries, kInterfaceMask, kInterfaceMask);
     if (result < 1)
         return backToBus(link, busSpeed, result);
     if (isRefusal(answer, result) || result < kInterfacePayloadByte + kWrappedCount)
@@ -131,7 +130,7 @@ int secureReadOnce(DeviceLink &link, quint8 *reply, int capacity, const Security
 
     // The wrapped bytes run from byte 3 to the CRC, when the keypad sends one.
     const bool withCrc = link.replyCrcs[size_t(peerIndex(keypadShape(familyCode, count)))] == ReplyCrc::Checked;
-    const int wrappedLength = lockLength - kLockReplyHeader - (withCrc ? kCrcLength : 0);
+    const int wrappedLength = lockLength - kLockReplyHeader - (withCrc ? kFrameCrcLength : 0);
     if (!reopenAt(link, LinkSpeed::Interface19200))
         return backToBus(link, busSpeed, 0);
     frameLength = buildUnwrapFrame(frame, kMaximumFrameLength, codes.interfaceAccess, wrapKey, reply + kClearDataByte,
@@ -139,14 +138,14 @@ int secureReadOnce(DeviceLink &link, quint8 *reply, int capacity, const Security
     if (frameLength == 0)
         return backToBus(link, busSpeed, 0);
     std::memset(answer, 0, sizeof answer);
-    result = exchangeMasked(link, frame, frameLength, interfaceShape(kEchoedCount + count), answer, kInterfaceReplySize,
-                            retries, kInterfaceMask, kClearMask);
+    result = exchangeMasked(link, frame, frameLength, interfacePayloadShape(kEchoedCount + count), answer,
+                            kInterfaceReplySize, retries, kInterfaceMask, kClearMask);
     if (result < 1)
         return backToBus(link, busSpeed, result);
     if (isRefusal(answer, result) || result < kInterfaceFraming)
         return backToBus(link, busSpeed, 0);
 
-    const int clearCount = qMin(result - kInterfaceFraming, capacity - kClearDataByte - kCrcLength);
+    const int clearCount = qMin(result - kInterfaceFraming, capacity - kClearDataByte - kFrameCrcLength);
     if (clearCount > 0)
         std::memcpy(reply + kClearDataByte, answer + kInterfacePayloadByte, size_t(clearCount));
     *echoed = clearCount >= kEchoedCount && std::memcmp(reply + kClearDataByte, sentFields, kEchoedCount) == 0;

@@ -8,7 +8,7 @@
 namespace AuditFileDialog {
 namespace {
 
-SuggestionChooser &chooser()
+SuggestionChooser &auditFileChooser()
 {
     static SuggestionChooser current;
     return current;
@@ -20,7 +20,7 @@ QString filter()
 }
 
 // The application's name, the same in every language.
-const QString kTitle = QStringLiteral("Quorvane Halvex Audit");
+const QString kQuestionTitle = QStringLiteral("Quorvane Halvex Audit");
 
 // The file dialog asked about replacing the name as typed; a name that only got ".aud" afterwards
 // is asked about here. True when it may be written.
@@ -31,7 +31,7 @@ bool mayWrite(QWidget *parent, const QString &typed, const QString &fileName)
     const QString question =
         QCoreApplication::translate("MainWindow", "%1 already exists.\nDo you want to replace it?")
             .arg(QFileInfo(fileName).fileName());
-    return QMessageBox::question(parent, kTitle, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    return QMessageBox::question(parent, kQuestionTitle, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }
 
@@ -45,38 +45,40 @@ QString exportFilter(Purpose purpose)
 
 QString openFileName(QWidget *parent, const QString &folder)
 {
-    if (chooser())
-        return chooser()(parent, Purpose::Open, folder);
+    if (auditFileChooser())
+        return auditFileChooser()(parent, Purpose::Open, folder);
     return QFileDialog::getOpenFileName(parent, QString(), folder, filter());
 }
 
 QString saveFileName(QWidget *parent, const QString &suggested)
 {
-    const QString name = chooser() ? chooser()(parent, Purpose::Save, suggested)
-                                   : QFileDialog::getSaveFileName(parent, QString(), suggested, filter());
+    const QString name = auditFileChooser() ? auditFileChooser()(parent, Purpose::Save, suggested)
+                                            : QFileDialog::getSaveFileName(parent, QString(), suggested, filter());
     const QString fileName = withAuditExtension(name);
     return mayWrite(parent, name, fileName) ? fileName : QString();
 }
 
 QString exportFileName(QWidget *parent, Purpose purpose, const QString &suggested)
 {
-    if (chooser())
-        return chooser()(parent, purpose, suggested);
+    if (auditFileChooser())
+        return auditFileChooser()(parent, purpose, suggested);
     return QFileDialog::getSaveFileName(parent, QString(), suggested, exportFilter(purpose));
 }
 
 void setChooser(Chooser newChooser)
 {
     if (!newChooser) {
-        chooser() = SuggestionChooser();
+        auditFileChooser() = SuggestionChooser();
         return;
     }
-    chooser() = [newChooser](QWidget *parent, Purpose purpose, const QString &) { return newChooser(parent, purpose); };
+    auditFileChooser() = [newChooser](QWidget *parent, Purpose purpose, const QString &) {
+        return newChooser(parent, purpose);
+    };
 }
 
 void setSuggestionChooser(SuggestionChooser newChooser)
 {
-    chooser() = std::move(newChooser);
+    auditFileChooser() = std::move(newChooser);
 }
 
 QString withAuditExtension(const QString &fileName)

@@ -44,7 +44,7 @@ constexpr int kPathShare = 40;
 constexpr int kPageShare = 20;
 constexpr int kLabelShare = 40;
 
-QString translated(const char *text)
+QString translatedReportText(const char *text)
 {
     return QCoreApplication::translate("MainWindow", text);
 }
@@ -81,7 +81,7 @@ QString footerCell(int share, const QString &html)
 QString footerText(const QString &filePath, const QString &downloadLine)
 {
     //: Footer of an exported page: %1 is the page number, %2 the number of pages.
-    const QString pageOf = translated(QT_TRANSLATE_NOOP("MainWindow", "Page %1 of %2"))
+    const QString pageOf = translatedReportText(QT_TRANSLATE_NOOP("MainWindow", "Page %1 of %2"))
                                .toHtmlEscaped()
                                .arg(PageText::pageToken, PageText::totalToken);
     return QStringLiteral("<table border=\"0\" style=\"width: 100%; font-family: %1;\"><tr>").arg(kFontFamilies)
@@ -96,7 +96,7 @@ QString titleRow(const QVector<double> &shares)
     for (int column = 0; column < kColumnCount; ++column) {
         row += QStringLiteral("<td width=\"%1%\" align=\"left\"><b>%2</b></td>")
                    .arg(shares.at(column), 0, 'f', 2)
-                   .arg(translated(kColumns[column].title).toHtmlEscaped());
+                   .arg(translatedReportText(kColumns[column].title).toHtmlEscaped());
     }
     return row + QStringLiteral("</tr></thead>");
 }
@@ -140,7 +140,7 @@ TextTable bodyTable(const QVector<audit::EventRowTexts> &rows, const TextPrinter
 
 void setUpPrinter(TextPrinter &printer, const QString &filePath, const QString &downloadLabel)
 {
-    setUpPrinter(printer, filePath, downloadLabel, translated(QT_TRANSLATE_NOOP("MainWindow", "Audit")));
+    setUpPrinter(printer, filePath, downloadLabel, translatedReportText(QT_TRANSLATE_NOOP("MainWindow", "Audit")));
 }
 
 void setUpPrinter(TextPrinter &printer, const QString &filePath, const QString &downloadLabel,

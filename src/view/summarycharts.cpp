@@ -41,7 +41,7 @@ const QColor kHeatColors[] = {QColor(0xc6, 0xdb, 0xef), QColor(0x6b, 0xae, 0xd6)
                               QColor(0x08, 0x30, 0x6b)};
 static_assert(sizeof(kHeatColors) / sizeof(kHeatColors[0]) == kHeatLevels);
 
-QString translated(const char *text)
+QString translatedChartText(const char *text)
 {
     return QCoreApplication::translate("SummaryPage", text);
 }
@@ -99,17 +99,17 @@ QColor heatColor(int level)
 
 QString heatMapTitle()
 {
-    return translated(QT_TRANSLATE_NOOP("SummaryPage", "Openings by weekday and hour"));
+    return translatedChartText(QT_TRANSLATE_NOOP("SummaryPage", "Openings by weekday and hour"));
 }
 
 QString eventsPerDayTitle()
 {
-    return translated(QT_TRANSLATE_NOOP("SummaryPage", "Events per day"));
+    return translatedChartText(QT_TRANSLATE_NOOP("SummaryPage", "Events per day"));
 }
 
 QString openingsPerUserTitle()
 {
-    return translated(QT_TRANSLATE_NOOP("SummaryPage", "Openings per user"));
+    return translatedChartText(QT_TRANSLATE_NOOP("SummaryPage", "Openings per user"));
 }
 
 QChart *openingsHeatMap(const audit::AuditSummary &summary)
@@ -124,7 +124,7 @@ QChart *openingsHeatMap(const audit::AuditSummary &summary)
     hours->setRange(0, kHours);
     hours->setTickCount(kHourTicks);
     hours->setLabelFormat(QStringLiteral("%d"));
-    hours->setTitleText(translated(QT_TRANSLATE_NOOP("SummaryPage", "Hour")));
+    hours->setTitleText(translatedChartText(QT_TRANSLATE_NOOP("SummaryPage", "Hour")));
     auto *weekdays = new QCategoryAxis;
     weekdays->setRange(0, audit::kWeekdays);
     weekdays->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
@@ -248,12 +248,12 @@ QChart *openingsPerUser(const audit::AuditSummary &summary)
         }
     }
     if (others > 0) {
-        users << translated(QT_TRANSLATE_NOOP("SummaryPage", "Other users"));
+        users << translatedChartText(QT_TRANSLATE_NOOP("SummaryPage", "Other users"));
         counts << others;
     }
 
     // Bars are laid out from the bottom: the list goes in reversed, so the most is at the top.
-    auto *set = new QBarSet(translated(QT_TRANSLATE_NOOP("SummaryPage", "Openings")));
+    auto *set = new QBarSet(translatedChartText(QT_TRANSLATE_NOOP("SummaryPage", "Openings")));
     QStringList categories;
     for (int k = counts.size() - 1; k >= 0; --k) {
         *set << counts.at(k);

@@ -33,7 +33,7 @@ constexpr qreal kEventsPerDayAspect = 0.30;
 constexpr qreal kOpeningsPerUserAspect = 0.34;
 constexpr int kCountColumns = 2;
 
-QString translated(const char *text)
+QString translatedSummaryReportText(const char *text)
 {
     return QCoreApplication::translate("SummaryPage", text);
 }
@@ -93,19 +93,21 @@ QString identification(const AuditDocument &document, const audit::DisplayOption
             rows += nameValueRow(field.group + QLatin1Char(' ') + windowText(field.name), field.value);
     }
     rows += QStringLiteral("<tr><td colspan=\"2\">%1</td></tr>").arg(escaped(info.downloadLine));
-    return heading(translated(QT_TRANSLATE_NOOP("SummaryPage", "Identification"))) + tableTag() + rows
+    return heading(translatedSummaryReportText(QT_TRANSLATE_NOOP("SummaryPage", "Identification"))) + tableTag() + rows
            + QStringLiteral("</table>");
 }
 
 QString trail(const audit::AuditSummary &summary, const audit::SummaryTexts &texts)
 {
-    QString rows = nameValueRow(translated(QT_TRANSLATE_NOOP("SummaryPage", "Events")),
+    QString rows = nameValueRow(translatedSummaryReportText(QT_TRANSLATE_NOOP("SummaryPage", "Events")),
                                 QString::number(summary.eventCount));
-    rows += nameValueRow(translated(QT_TRANSLATE_NOOP("SummaryPage", "First event")), texts.firstEvent(summary));
-    rows += nameValueRow(translated(QT_TRANSLATE_NOOP("SummaryPage", "Last event")), texts.lastEvent(summary));
-    rows += nameValueRow(translated(QT_TRANSLATE_NOOP("SummaryPage", "Span in days")),
+    rows += nameValueRow(translatedSummaryReportText(QT_TRANSLATE_NOOP("SummaryPage", "First event")),
+                         texts.firstEvent(summary));
+    rows += nameValueRow(translatedSummaryReportText(QT_TRANSLATE_NOOP("SummaryPage", "Last event")),
+                         texts.lastEvent(summary));
+    rows += nameValueRow(translatedSummaryReportText(QT_TRANSLATE_NOOP("SummaryPage", "Span in days")),
                          summary.hasTimes ? QString::number(summary.spanDays) : QString());
-    return heading(translated(QT_TRANSLATE_NOOP("SummaryPage", "Trail"))) + tableTag() + rows
+    return heading(translatedSummaryReportText(QT_TRANSLATE_NOOP("SummaryPage", "Trail"))) + tableTag() + rows
            + QStringLiteral("</table>");
 }
 
@@ -126,7 +128,7 @@ QString counts(const audit::AuditSummary &summary)
         }
         rows += QStringLiteral("</tr>");
     }
-    return heading(translated(QT_TRANSLATE_NOOP("SummaryPage", "Events by kind"))) + tableTag() + rows
+    return heading(translatedSummaryReportText(QT_TRANSLATE_NOOP("SummaryPage", "Events by kind"))) + tableTag() + rows
            + QStringLiteral("</table>");
 }
 
@@ -146,7 +148,8 @@ QString flags(const audit::AuditOverview &overview, const AuditEventList &events
         // The rest are named in the flag's own line, so that a long trail keeps to its pages.
         if (shown < findings) {
             header += QStringLiteral(" &nbsp; <i>%1</i>")
-                          .arg(escaped(translated(QT_TRANSLATE_NOOP("SummaryPage", "%1 more in the event table"))
+                          .arg(escaped(translatedSummaryReportText(
+                                           QT_TRANSLATE_NOOP("SummaryPage", "%1 more in the event table"))
                                            .arg(findings - shown)));
         }
         rows += QStringLiteral("<tr><td colspan=\"4\">%1</td></tr>").arg(header);
@@ -171,7 +174,7 @@ QString flags(const audit::AuditOverview &overview, const AuditEventList &events
         notes += QStringLiteral("<p style=\"font-size: 8pt;\">%1</p>")
                      .arg(escaped(audit::SummaryTexts::noTimeLockCheck()));
     const QString table = rows.isEmpty() ? QString() : tableTag() + rows + QStringLiteral("</table>");
-    return heading(translated(QT_TRANSLATE_NOOP("SummaryPage", "Flags"))) + table + notes;
+    return heading(translatedSummaryReportText(QT_TRANSLATE_NOOP("SummaryPage", "Flags"))) + table + notes;
 }
 
 QString chart(QTextDocument &document, const QString &name, const QString &title, QtCharts::QChart *chart,
@@ -225,7 +228,7 @@ bool write(const QString &fileName, const AuditDocument &document, const audit::
 {
     TextPrinter printer;
     EventReport::setUpPrinter(printer, QFileInfo(fileName).absoluteFilePath(), downloadLabel,
-                              translated(QT_TRANSLATE_NOOP("SummaryPage", "Audit summary")));
+                              translatedSummaryReportText(QT_TRANSLATE_NOOP("SummaryPage", "Audit summary")));
     // A little narrower than the page's content, so that no rounding pushes a chart past it.
     const int contentWidth =
         int(printer.contentRect(printer.printer()).width() * kScreenDpi / printer.printer()->resolution()) - 8;

@@ -24,7 +24,7 @@ constexpr quint8 kOstrelCode = FamilyOstrel;
 // An Ostrel installation whose keypad does not take its own code may be a Kelvra one.
 constexpr quint8 kOstrelFallbackCode = FamilyKelvra;
 
-constexpr LinkSpeed kContactSpeeds[] = {LinkSpeed::Bus9600, LinkSpeed::Bus2400};
+constexpr LinkSpeed kAuditContactSpeeds[] = {LinkSpeed::Bus9600, LinkSpeed::Bus2400};
 
 constexpr int kIdentifyRetries = 8;
 constexpr int kBlockRetries = 2;
@@ -37,29 +37,27 @@ constexpr int kIdentificationOffset = 6;
 constexpr int kLockInfoOffset = 38;
 constexpr int kLockInfoReplyStart = 8;
 
-constexpr int kReplyCapacity = 512;
-
-constexpr int kFirmwareMajorByte = 6;
-// Keypads up to this firmware major keep their identification area behind the wrapping.
-constexpr quint8 kLastWrappedMajor = 2;
+constexpr int kAuditReplyCapacity = 512;
 
 static_assert(kEventRecordLength == AuditDownload::kEventRecordSize, "one event reply holds one record");
 
-constexpr quint8 kWrapKeyEcho = 0xA2;
-constexpr int kWrapKeyStart = 3;
-constexpr quint8 kSecureReadEcho = 0xB4;
-constexpr int kSecureDataStart = 7;
-constexpr int kPlainDataStart = 3;
+using KeypadReply::kFirmwareMajorByte;
+using KeypadReply::kLastWrappedMajor;
+using KeypadReply::kPlainDataStart;
+using KeypadReply::kSecureDataStart;
+using KeypadReply::kSecureReadEcho;
+using KeypadReply::kWrapKeyEcho;
+using KeypadReply::kWrapKeyStart;
 // The shortest unwrap reply whose clear bytes reach the end of the identification area.
 constexpr int kShortestSecureReply = kSecureDataStart + AuditDownload::kIdentificationAreaSize;
 constexpr int kShortestPlainReply = kPlainDataStart + AuditDownload::kIdentificationAreaSize;
 
-const char kDownloading[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Downloading audit...");
-const char kUnableToOpen[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Unable to open USB interface");
-const char kNoAnswerKeypad[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "No answer from keypad");
-const char kNoAnswerLock[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "No answer from lock");
-const char kCodesNotSet[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Interface codes are not set");
-const char kDone[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Done");
+const char kAuditDownloading[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Downloading audit...");
+const char kAuditUnableToOpen[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Unable to open USB interface");
+const char kAuditNoAnswerKeypad[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "No answer from keypad");
+const char kAuditNoAnswerLock[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "No answer from lock");
+const char kAuditCodesNotSet[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Interface codes are not set");
+const char kAuditDone[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Done");
 const char kFindingPosition[] = QT_TRANSLATE_NOOP("DownloadAuditWorker", "Checking the events read so far: %1 of %2");
 
 // An incremental read goes on for the earlier records it must meet behind the new ones.
@@ -132,7 +130,7 @@ bool AuditDownload::run()
     m_result = AuditDownloadResult();
     m_progressStep = 0;
     m_incremental = false;
-    m_status = m_run.text(kDownloading);
+    m_status = m_run.text(kAuditDownloading);
     const OperationRun::Scope runScope(m_run, QStringLiteral("audit download, target 0x%1")
                                                   .arg(m_target, 2, 16, QLatin1Char('0')));
     writeDownloadTime();
@@ -150,7 +148,7 @@ bool AuditDownload::run()
     if (!read)
         return false;
     closeLink(m_run.link());
-    m_run.report().errorInformation(m_run.text(kDone));
+    m_run.report().errorInformation(m_run.text(kAuditDone));
     return true;
 }
 
@@ -174,13 +172,13 @@ bool AuditDownload::contact()
 {
     const quint8 requestedCode = m_familyCode;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const LinkSpeed speed = kContactSpeeds[attempt];
+        const LinkSpeed speed = kAuditContactSpeeds[attempt];
         m_familyCode = requestedCode;
-        if (!m_run.open(speed, kUnableToOpen))
+        if (!m_run.open(speed, kAuditUnableToOpen))
             return false;
         m_run.report().setProgress(false);
         m_run.report().updateProgress(0);
-        m_run.report().setText(m_run.text(kDownloading), false);
+        m_run.report().setText(m_run.text(kAuditDownloading), false);
         if (m_run.stopRequested())
             return false;
         m_run.wakeBus();
@@ -192,13 +190,13 @@ bool AuditDownload::contact()
         if (m_run.stopSet())
             return false;
     }
-    m_run.report().errorCritical(m_run.text(kNoAnswerKeypad));
+    m_run.report().errorCritical(m_run.text(kAuditNoAnswerKeypad));
     return false;
 }
 
 bool AuditDownload::identify()
 {
-    quint8 reply[kReplyCapacity] = {};
+    quint8 reply[kAuditReplyCapacity] = {};
     if (m_familyCode != kOstrelCode) {
         m_secureRead = true;
         return identifyDevice(m_run.link(), reply, sizeof reply, m_target, m_familyCode, kIdentifyRetries) > 0;
@@ -230,7 +228,7 @@ bool AuditDownload::progressStep()
 
 bool AuditDownload::readIdentificationArea()
 {
-    quint8 reply[kReplyCapacity] = {};
+    quint8 reply[kAuditReplyCapacity] = {};
     if (!m_secureRead) {
         const int length = readMemory(m_run.link(), reply, sizeof reply, kIdentificationArea, 0,
                                       kIdentificationAreaSize, m_familyCode, kBlockRetries);
@@ -241,7 +239,7 @@ bool AuditDownload::readIdentificationArea()
         return true;
     }
     if (!m_codes) {
-        m_run.fail(m_missingCodesMessage.isEmpty() ? m_run.text(kCodesNotSet) : m_missingCodesMessage);
+        m_run.fail(m_missingCodesMessage.isEmpty() ? m_run.text(kAuditCodesNotSet) : m_missingCodesMessage);
         return false;
     }
     const int keyLength = readWrapKey(m_run.link(), reply, sizeof reply, m_familyCode, kBlockRetries);
@@ -256,7 +254,7 @@ bool AuditDownload::readIdentificationArea()
                                         quint8(kIdentificationArea), 0, kIdentificationAreaSize,
                                         m_familyCode, m_speed, kBlockRetries);
     if (length < kShortestSecureReply || reply[2] != kSecureReadEcho) {
-        m_run.fail(kNoAnswerKeypad);
+        m_run.fail(kAuditNoAnswerKeypad);
         return false;
     }
     std::memcpy(m_result.deviceInfo.data() + kIdentificationOffset, reply + kSecureDataStart, kIdentificationAreaSize);
@@ -267,10 +265,10 @@ bool AuditDownload::readLockInformation()
 {
     if (!progressStep())
         return false;
-    quint8 reply[kReplyCapacity] = {};
+    quint8 reply[kAuditReplyCapacity] = {};
     const int length = readLockInfo(m_run.link(), reply, sizeof reply, m_target, m_familyCode, kBlockRetries);
     if (length < 1) {
-        m_run.fail(kNoAnswerLock);
+        m_run.fail(kAuditNoAnswerLock);
         return false;
     }
     const int available = std::max(0, length - kLockInfoReplyStart);
@@ -303,7 +301,7 @@ bool AuditDownload::readEvents()
     quint8 record[kEventRecordSize] = {};
     TrailReader::Step step = trail.first(record);
     if (step == TrailReader::Step::Failed) {
-        m_run.fail(kNoAnswerLock);
+        m_run.fail(kAuditNoAnswerLock);
         return false;
     }
     if (step == TrailReader::Step::End) {
@@ -329,7 +327,7 @@ bool AuditDownload::readEvents()
         m_result.restarts = trail.restarts();
         switch (step) {
         case TrailReader::Step::Failed:
-            m_run.fail(m_target == KEYPAD_ADDRESS ? kNoAnswerKeypad : kNoAnswerLock);
+            m_run.fail(m_target == KEYPAD_ADDRESS ? kAuditNoAnswerKeypad : kAuditNoAnswerLock);
             return false;
         case TrailReader::Step::End:
             finishEvents(true);

@@ -24,7 +24,7 @@
 
 namespace {
 
-const char kContext[] = "CodesFile";
+const char kCodesFileContext[] = "CodesFile";
 const char kFolder[] = "Quorvane/HalvexAudit";
 const char kFileName[] = "securitycodes";
 
@@ -34,7 +34,7 @@ const char kOtherKey[] = "other";
 
 QString message(const char *text, const QString &fileName)
 {
-    return QCoreApplication::translate(kContext, text).arg(QDir::toNativeSeparators(fileName));
+    return QCoreApplication::translate(kCodesFileContext, text).arg(QDir::toNativeSeparators(fileName));
 }
 
 QString refusalMessage(RegularFile::Refusal refusal, const QString &fileName, const QString &systemError)
@@ -58,7 +58,8 @@ QString refusalMessage(RegularFile::Refusal refusal, const QString &fileName, co
     case RegularFile::Refusal::CannotOpen:
         break;
     }
-    return QCoreApplication::translate(kContext, QT_TRANSLATE_NOOP("CodesFile", "codes file %1 cannot be read: %2"))
+    return QCoreApplication::translate(kCodesFileContext,
+                                       QT_TRANSLATE_NOOP("CodesFile", "codes file %1 cannot be read: %2"))
         .arg(QDir::toNativeSeparators(fileName), systemError);
 }
 

@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr int kPageRetries = 2;
-constexpr int kReplyCapacity = 128;
+constexpr int kKeyReadPageRetries = 2;
+constexpr int kKeyReadReplyCapacity = 128;
 
 static_assert(kKeyBlockSize == audit::kDallasPageSize, "a key reader frame moves one page of the image");
 
-const DallasKeyTexts kTexts = {
+const DallasKeyTexts kKeyReadTexts = {
     "ReadDallasWorker",
     QT_TRANSLATE_NOOP("ReadDallasWorker", "Unable to open USB interface"),
     QT_TRANSLATE_NOOP("ReadDallasWorker", "Communication error"),
@@ -29,7 +29,7 @@ const DallasKeyTexts kTexts = {
 
 DallasKeyRead::DallasKeyRead(DeviceLink *link, const std::atomic<bool> *stop, OperationReport *report,
                              int pageCount)
-    : m_session(link, stop, report, kTexts)
+    : m_session(link, stop, report, kKeyReadTexts)
     , m_pageCount(std::min(pageCount, audit::kDallasPageCount))
 {
 }
@@ -39,9 +39,9 @@ DallasKeyReadResult DallasKeyRead::run()
     DallasKeyReadResult result;
     result.outcome = m_session.run(m_pageCount, [&result](DeviceLink &link, int page) {
         const int address = page * audit::kDallasPageSize;
-        quint8 reply[kReplyCapacity] = {};
-        const int length = readKeyBlock(link, reply, kReplyCapacity, quint8(address >> 8), quint8(address),
-                                        kPageRetries);
+        quint8 reply[kKeyReadReplyCapacity] = {};
+        const int length = readKeyBlock(link, reply, kKeyReadReplyCapacity, quint8(address >> 8), quint8(address),
+                                        kKeyReadPageRetries);
         // Only a reply that holds the whole page after its two leading bytes is taken.
         if (length < kKeyPageDataStart + audit::kDallasPageSize)
             return false;

@@ -13,7 +13,7 @@
 
 namespace {
 constexpr int kQueryRetries = 1;
-constexpr int kReplyCapacity = 64;
+constexpr int kKeySessionReplyCapacity = 64;
 }
 
 DallasKeySession::DallasKeySession(DeviceLink *link, const std::atomic<bool> *stop, OperationReport *report,
@@ -39,8 +39,8 @@ DallasKeyOutcome DallasKeySession::openAndWaitForKey()
     for (;;) {
         if (m_run.stopRequested())
             return DallasKeyOutcome::Cancelled;
-        quint8 reply[kReplyCapacity] = {};
-        const int length = queryKey(m_run.link(), reply, kReplyCapacity, kQueryRetries);
+        quint8 reply[kKeySessionReplyCapacity] = {};
+        const int length = queryKey(m_run.link(), reply, kKeySessionReplyCapacity, kQueryRetries);
         if (length == kKeyQueryKeyLength && reply[kKeyFamilyByte] == kAuditKeyFamily)
             return DallasKeyOutcome::Done;
         if (length == kKeyQueryKeyLength) {

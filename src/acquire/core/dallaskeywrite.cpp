@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr int kPageRetries = 2;
-constexpr int kReplyCapacity = 64;
+constexpr int kKeyWritePageRetries = 2;
+constexpr int kKeyWriteReplyCapacity = 64;
 
-const DallasKeyTexts kTexts = {
+const DallasKeyTexts kKeyWriteTexts = {
     "WriteDallasWorker",
     QT_TRANSLATE_NOOP("WriteDallasWorker", "Unable to open USB interface"),
     QT_TRANSLATE_NOOP("WriteDallasWorker", "Communication error"),
@@ -26,7 +26,7 @@ const DallasKeyTexts kTexts = {
 
 DallasKeyWrite::DallasKeyWrite(DeviceLink *link, const audit::DallasKeyImage &image,
                                const std::atomic<bool> *stop, OperationReport *report)
-    : m_session(link, stop, report, kTexts)
+    : m_session(link, stop, report, kKeyWriteTexts)
     , m_image(image)
 {
     m_image.pageCount = std::min(m_image.pageCount, audit::kDallasPageCount);
@@ -37,9 +37,9 @@ DallasKeyWriteResult DallasKeyWrite::run()
     DallasKeyWriteResult result;
     result.outcome = m_session.run(m_image.pageCount, [this, &result](DeviceLink &link, int page) {
         const int address = page * audit::kDallasPageSize;
-        quint8 reply[kReplyCapacity] = {};
-        const int length = writeKeyBlock(link, reply, kReplyCapacity, quint8(address >> 8), quint8(address),
-                                         m_image.bytes.data() + address, audit::kDallasPageSize, kPageRetries);
+        quint8 reply[kKeyWriteReplyCapacity] = {};
+        const int length = writeKeyBlock(link, reply, kKeyWriteReplyCapacity, quint8(address >> 8), quint8(address),
+                                         m_image.bytes.data() + address, audit::kDallasPageSize, kKeyWritePageRetries);
         if (length != kKeyWrittenLength)
             return false;
         result.pagesWritten = page + 1;

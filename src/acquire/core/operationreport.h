@@ -9,7 +9,10 @@ class OperationReport
 public:
     virtual ~OperationReport() = default;
 
-    // true: a bar from 0 to 100; false: a busy indicator.
+    // The end of a determinate bar: progress is reported in percent.
+    static constexpr int kFullProgress = 100;
+
+    // true: a bar from 0 to kFullProgress; false: a busy indicator.
     virtual void setProgress(bool determinate) = 0;
     virtual void updateProgress(int percent) = 0;
     virtual void setText(const QString &message, bool isError) = 0;

@@ -29,7 +29,7 @@ bool MemorySecretStore::remove(const QString &name, QString *error)
 
 namespace {
 
-std::unique_ptr<SecretStore> &installedStore()
+std::unique_ptr<SecretStore> &installedSecretStore()
 {
     static std::unique_ptr<SecretStore> store;
     return store;
@@ -39,7 +39,7 @@ std::unique_ptr<SecretStore> &installedStore()
 
 SecretStore *secretStore()
 {
-    auto &store = installedStore();
+    auto &store = installedSecretStore();
     if (!store)
         store = std::make_unique<KeychainSecretStore>();
     return store.get();
@@ -47,5 +47,5 @@ SecretStore *secretStore()
 
 void setSecretStore(std::unique_ptr<SecretStore> store)
 {
-    installedStore() = std::move(store);
+    installedSecretStore() = std::move(store);
 }

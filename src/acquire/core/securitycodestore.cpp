@@ -28,7 +28,7 @@ bool MemorySecurityCodeStore::remove(QString *error)
 
 namespace {
 
-std::unique_ptr<SecurityCodeStore> &installedStore()
+std::unique_ptr<SecurityCodeStore> &installedCodeStore()
 {
     static std::unique_ptr<SecurityCodeStore> store;
     return store;
@@ -38,7 +38,7 @@ std::unique_ptr<SecurityCodeStore> &installedStore()
 
 SecurityCodeStore *securityCodeStore()
 {
-    auto &store = installedStore();
+    auto &store = installedCodeStore();
     if (!store)
         store = std::make_unique<KeychainSecurityCodeStore>();
     return store.get();
@@ -46,5 +46,5 @@ SecurityCodeStore *securityCodeStore()
 
 void setSecurityCodeStore(std::unique_ptr<SecurityCodeStore> store)
 {
-    installedStore() = std::move(store);
+    installedCodeStore() = std::move(store);
 }

@@ -15,28 +15,26 @@
 
 namespace {
 
-constexpr LinkSpeed kContactSpeeds[] = {LinkSpeed::Bus2400, LinkSpeed::Bus9600};
+constexpr LinkSpeed kTimeLockContactSpeeds[] = {LinkSpeed::Bus2400, LinkSpeed::Bus9600};
 // The contact progress: attempt n shows 100 * n / kContactProgressDivisor.
 constexpr int kContactProgressDivisor = 69;
 
-constexpr int kReadRetries = 2;
+constexpr int kTimeLockReadRetries = 2;
 // endKeypadRead is sealed with this seed, whatever the keypad's family.
 constexpr quint8 kEndReadCrcSeed = 0x01;
 
-constexpr int kReplyCapacity = 512;
+constexpr int kTimeLockReplyCapacity = 512;
 
 constexpr quint8 kIdentifyEcho = 0xA4;
-constexpr int kFirmwareMajorByte = 6;
 constexpr int kFirmwareMinorByte = 7;
-constexpr quint8 kWrapKeyEcho = 0xA2;
-constexpr int kWrapKeyStart = 3;
-constexpr quint8 kSecureReadEcho = 0xB4;
-constexpr int kSecureDataStart = 7;
-constexpr int kPlainDataStart = 3;
-constexpr int kEchoByte = 2;
-
-// Up to this major the keypad keeps its configuration behind the wrapping.
-constexpr int kLastWrappedMajor = 2;
+using KeypadReply::kEchoByte;
+using KeypadReply::kFirmwareMajorByte;
+using KeypadReply::kLastWrappedMajor;
+using KeypadReply::kPlainDataStart;
+using KeypadReply::kSecureDataStart;
+using KeypadReply::kSecureReadEcho;
+using KeypadReply::kWrapKeyEcho;
+using KeypadReply::kWrapKeyStart;
 // Minor versions where the wrapped layouts change.
 constexpr int kLastShortDstMinor = 12;          // Pavora, Kelvra: only 100 DST bytes up to here
 constexpr int kLastShortDstMinorOstrel = 18;    // Ostrel: only 100 DST bytes up to here
@@ -80,13 +78,13 @@ constexpr quint16 kPlainDstArea = 0x130;
 constexpr int kPlainDstSize = 157;
 constexpr quint8 kPlainDstPiece = 50;
 
-const char kContext[] = "DownloadTlWorker";
-const char kDownloading[] = QT_TRANSLATE_NOOP("DownloadTlWorker", "Downloading time lock...");
-const char kUnableToOpen[] = QT_TRANSLATE_NOOP("DownloadTlWorker", "Unable to open USB interface");
-const char kNoAnswerKeypad[] = QT_TRANSLATE_NOOP("DownloadTlWorker", "No answer from keypad");
+const char kTimeLockWorkerContext[] = "DownloadTlWorker";
+const char kTimeLockDownloading[] = QT_TRANSLATE_NOOP("DownloadTlWorker", "Downloading time lock...");
+const char kTimeLockUnableToOpen[] = QT_TRANSLATE_NOOP("DownloadTlWorker", "Unable to open USB interface");
+const char kTimeLockNoAnswerKeypad[] = QT_TRANSLATE_NOOP("DownloadTlWorker", "No answer from keypad");
 const char kCommunicationError[] = QT_TRANSLATE_NOOP("DownloadTlWorker", "Communication error");
-const char kCodesNotSet[] = QT_TRANSLATE_NOOP("DownloadTlWorker", "Interface codes are not set");
-const char kDone[] = QT_TRANSLATE_NOOP("DownloadTlWorker", "Done");
+const char kTimeLockCodesNotSet[] = QT_TRANSLATE_NOOP("DownloadTlWorker", "Interface codes are not set");
+const char kTimeLockDone[] = QT_TRANSLATE_NOOP("DownloadTlWorker", "Done");
 
 static_assert(kPlainTimeLocksSize % kPlainTimeLocksPiece == 0, "whole pieces");
 static_assert(kPlainPeriodsSize % kPlainPeriodsPiece == 0, "whole pieces");
@@ -128,7 +126,7 @@ TimeLockDownload::Plan TimeLockDownload::planFor(quint8 familyCode, int firmware
 
 TimeLockDownload::TimeLockDownload(DeviceLink *link, const SecurityCodes *codes, const std::atomic<bool> *stop,
                                    OperationReport *report)
-    : m_run(kContext, link, stop, report)
+    : m_run(kTimeLockWorkerContext, link, stop, report)
 {
     if (codes)
         m_codes = *codes;
@@ -152,7 +150,7 @@ TimeLockDownload::Result TimeLockDownload::run()
         return m_result;
     closeLink(m_run.link());
     m_result.done = true;
-    m_run.report().errorInformation(m_run.text(kDone));
+    m_run.report().errorInformation(m_run.text(kTimeLockDone));
     return m_result;
 }
 
@@ -165,14 +163,14 @@ bool TimeLockDownload::readPlanned()
 
 bool TimeLockDownload::contact()
 {
-    quint8 reply[kReplyCapacity];
+    quint8 reply[kTimeLockReplyCapacity];
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const LinkSpeed speed = kContactSpeeds[attempt];
-        if (!m_run.open(speed, kUnableToOpen))
+        const LinkSpeed speed = kTimeLockContactSpeeds[attempt];
+        if (!m_run.open(speed, kTimeLockUnableToOpen))
             return false;
         m_run.report().setProgress(false);
         m_run.report().updateProgress(100 * (attempt + 1) / kContactProgressDivisor);
-        m_run.report().setText(m_run.text(kDownloading), false);
+        m_run.report().setText(m_run.text(kTimeLockDownloading), false);
         if (m_run.stopRequested())
             return false;
         m_run.wakeBus();
@@ -189,7 +187,7 @@ bool TimeLockDownload::contact()
         if (m_run.stopSet())
             return false;
     }
-    m_run.report().errorCritical(m_run.text(kNoAnswerKeypad));
+    m_run.report().errorCritical(m_run.text(kTimeLockNoAnswerKeypad));
     return false;
 }
 
@@ -211,7 +209,7 @@ bool TimeLockDownload::progressStep()
     ++m_progressStep;
     m_run.report().setProgress(true);
     m_run.report().updateProgress(std::min(100, 100 * m_progressStep / m_plan.progressDivisor));
-    m_run.report().setText(m_run.text(kDownloading), false);
+    m_run.report().setText(m_run.text(kTimeLockDownloading), false);
     return !m_run.stopRequested();
 }
 
@@ -219,7 +217,7 @@ bool TimeLockDownload::readWrapped()
 {
     if (!m_codes) {
         if (m_missingCodesMessage.isEmpty())
-            m_run.fail(kCodesNotSet);
+            m_run.fail(kTimeLockCodesNotSet);
         else
             m_run.fail(m_missingCodesMessage);
         return false;
@@ -257,8 +255,8 @@ bool TimeLockDownload::readWrapped()
         if (!readWrappedPiece(kAreaDst, piece.offset, piece.count, configuration.dstTable.data()))
             return false;
     }
-    quint8 reply[kReplyCapacity] = {};
-    endKeypadRead(m_run.link(), reply, sizeof reply, kEndReadCrcSeed, kReadRetries);
+    quint8 reply[kTimeLockReplyCapacity] = {};
+    endKeypadRead(m_run.link(), reply, sizeof reply, kEndReadCrcSeed, kTimeLockReadRetries);
     return true;
 }
 
@@ -266,10 +264,10 @@ bool TimeLockDownload::readWrapped()
 // the keypad hands out, and these keypads hand it out like the others.
 bool TimeLockDownload::readWrapKeyOfKeypad()
 {
-    quint8 reply[kReplyCapacity] = {};
-    const int length = readWrapKey(m_run.link(), reply, sizeof reply, m_result.familyCode, kReadRetries);
+    quint8 reply[kTimeLockReplyCapacity] = {};
+    const int length = readWrapKey(m_run.link(), reply, sizeof reply, m_result.familyCode, kTimeLockReadRetries);
     if (length < 1) {
-        m_run.fail(kNoAnswerKeypad);
+        m_run.fail(kTimeLockNoAnswerKeypad);
         return false;
     }
     if (length < kWrapKeyStart + int(m_wrapKey.size()) || reply[kEchoByte] != kWrapKeyEcho) {
@@ -284,11 +282,11 @@ bool TimeLockDownload::readWrappedPiece(quint8 area, quint8 offset, quint8 count
 {
     if (!progressStep())
         return false;
-    quint8 reply[kReplyCapacity] = {};
+    quint8 reply[kTimeLockReplyCapacity] = {};
     const int length = secureReadMemory(m_run.link(), reply, sizeof reply, *m_codes, m_wrapKey, area, offset, count,
-                                        m_result.familyCode, m_result.speed, kReadRetries);
+                                        m_result.familyCode, m_result.speed, kTimeLockReadRetries);
     if (length < 1) {
-        m_run.fail(kNoAnswerKeypad);
+        m_run.fail(kTimeLockNoAnswerKeypad);
         return false;
     }
     // The unwrapped reply carries the interface's two header bytes and its CRC around the echoed
@@ -337,11 +335,11 @@ bool TimeLockDownload::readPlainPiece(quint16 area, quint16 offset, quint8 count
 {
     if (!progressStep())
         return false;
-    quint8 reply[kReplyCapacity] = {};
+    quint8 reply[kTimeLockReplyCapacity] = {};
     const int length = readMemory(m_run.link(), reply, sizeof reply, area, offset, count, m_result.familyCode,
-                                  kReadRetries);
+                                  kTimeLockReadRetries);
     if (length < 1) {
-        m_run.fail(kNoAnswerKeypad);
+        m_run.fail(kTimeLockNoAnswerKeypad);
         return false;
     }
     // readMemory hands back its last reply even when it refused it.

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kReplyCapacity = 512;
+constexpr int kTrailReplyCapacity = 512;
 constexpr int kRecordSize = kEventRecordLength;
 
 bool endsTrail(const quint8 *reply, int length)
@@ -50,17 +50,17 @@ void TrailReader::note(const QString &text) const
 
 TrailReader::Step TrailReader::first(quint8 *record)
 {
-    quint8 reply[kReplyCapacity] = {};
+    quint8 reply[kTrailReplyCapacity] = {};
     m_set = EventSet::Set2D8D;
     if (m_target != KEYPAD_ADDRESS) {
-        if (confirms(reply, readFirstEvent6E(*m_link, reply, kReplyCapacity, m_target, m_familyCode, kAttempts),
+        if (confirms(reply, readFirstEvent6E(*m_link, reply, kTrailReplyCapacity, m_target, m_familyCode, kAttempts),
                      BusReplyStatus::FirstEvent6E)) {
             m_set = EventSet::Set6E7E;
             copyRecord(reply, record);
             return Step::Record;
         }
         std::memset(reply, 0, sizeof reply);
-        if (confirms(reply, readFirstEvent6D(*m_link, reply, kReplyCapacity, m_target, m_familyCode, kAttempts),
+        if (confirms(reply, readFirstEvent6D(*m_link, reply, kTrailReplyCapacity, m_target, m_familyCode, kAttempts),
                      BusReplyStatus::FirstEvent6D)) {
             m_set = EventSet::Set6D7D;
             copyRecord(reply, record);
@@ -68,7 +68,7 @@ TrailReader::Step TrailReader::first(quint8 *record)
         }
         std::memset(reply, 0, sizeof reply);
     }
-    const int length = readFirstEvent2D(*m_link, reply, kReplyCapacity, m_target, m_familyCode, kAttempts);
+    const int length = readFirstEvent2D(*m_link, reply, kTrailReplyCapacity, m_target, m_familyCode, kAttempts);
     if (length < 1)
         return Step::Failed;
     if (endsTrail(reply, length))
@@ -110,9 +110,9 @@ int TrailReader::sendNext(quint8 *reply, int capacity)
 
 TrailReader::Step TrailReader::next(const quint8 *stored, int count, quint8 *record)
 {
-    quint8 reply[kReplyCapacity];
+    quint8 reply[kTrailReplyCapacity];
     for (int attempt = 0; attempt < kAttempts && !m_link->stopRequested(); ++attempt) {
-        const int length = sendNext(reply, kReplyCapacity);
+        const int length = sendNext(reply, kTrailReplyCapacity);
         if (length > 0) {
             if (endsTrail(reply, length))
                 return Step::End;
@@ -146,8 +146,8 @@ TrailReader::Step TrailReader::next(const quint8 *stored, int count, quint8 *rec
 // once the only position left is the one the download had reached.
 TrailReader::Resync TrailReader::resynchronise(const quint8 *stored, int count, quint8 *record)
 {
-    quint8 reply[kReplyCapacity] = {};
-    const int length = sendFirst(reply, kReplyCapacity);
+    quint8 reply[kTrailReplyCapacity] = {};
+    const int length = sendFirst(reply, kTrailReplyCapacity);
     if (length < 1)
         return Resync::Silent;
     if (endsTrail(reply, length))
@@ -166,7 +166,7 @@ TrailReader::Resync TrailReader::resynchronise(const quint8 *stored, int count, 
             return candidates.size() == 1 ? Resync::Resumed : Resync::Failed;
         if (m_resyncReport)
             m_resyncReport(candidates.front(), count);
-        const int answer = sendNext(reply, kReplyCapacity);
+        const int answer = sendNext(reply, kTrailReplyCapacity);
         std::vector<int> following;
         if (answer > 0) {
             if (endsTrail(reply, answer))

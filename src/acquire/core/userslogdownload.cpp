@@ -15,8 +15,8 @@ namespace {
 // The users log is an Ostrel feature: every frame carries the Ostrel code.
 constexpr quint8 kFamilyCode = FamilyOstrel;
 constexpr int kPingRetries = 1;
-constexpr int kReadRetries = 2;
-constexpr int kReplyCapacity = 512;
+constexpr int kUsersLogReadRetries = 2;
+constexpr int kUsersLogReplyCapacity = 512;
 
 // The information block carries one status character per user slot from this reply byte on.
 constexpr int kStatusCharactersStart = 55;
@@ -32,9 +32,9 @@ enum EntryData { DataYear, DataMonth, DataDay, DataHour, DataMinute, DataSecond,
 // The bar goes from 2 % to 100 % over the 104 entries.
 constexpr int kProgressOffset = 200;
 
-const char kContext[] = "UsersLogWorker";
-const char kUnableToOpen[] = QT_TRANSLATE_NOOP("UsersLogWorker", "Unable to open USB interface");
-const char kNoAnswerLock[] = QT_TRANSLATE_NOOP("UsersLogWorker", "No answer from lock");
+const char kUsersLogWorkerContext[] = "UsersLogWorker";
+const char kUsersLogUnableToOpen[] = QT_TRANSLATE_NOOP("UsersLogWorker", "Unable to open USB interface");
+const char kUsersLogNoAnswerLock[] = QT_TRANSLATE_NOOP("UsersLogWorker", "No answer from lock");
 const char kNotCompatible[] = QT_TRANSLATE_NOOP("UsersLogWorker", "Lock's firmware not compatible with this function");
 
 } // namespace
@@ -55,7 +55,7 @@ int UsersLogDownload::userKind(char statusCharacter)
 
 UsersLogDownload::UsersLogDownload(DeviceLink *link, quint8 lockNumber, const std::atomic<bool> *stop,
                                    OperationReport *report)
-    : m_run(kContext, link, stop, report)
+    : m_run(kUsersLogWorkerContext, link, stop, report)
     , m_lock(lockNumber)
 {
 }
@@ -99,7 +99,7 @@ bool UsersLogDownload::contact()
             break;
         }
     }
-    m_run.fail(kNoAnswerLock);
+    m_run.fail(kUsersLogNoAnswerLock);
     return false;
 }
 
@@ -107,21 +107,21 @@ bool UsersLogDownload::contact()
 // cannot be opened has been reported.
 UsersLogDownload::Ping UsersLogDownload::ping(LinkSpeed speed)
 {
-    if (!m_run.open(speed, kUnableToOpen))
+    if (!m_run.open(speed, kUsersLogUnableToOpen))
         return Ping::NotOpened;
     m_run.wakeBus();
-    quint8 reply[kReplyCapacity] = {};
+    quint8 reply[kUsersLogReplyCapacity] = {};
     return pingLock(m_run.link(), reply, sizeof reply, m_lock, kFamilyCode, kPingRetries) > 0 ? Ping::Answered
                                                                                             : Ping::Silent;
 }
 
 bool UsersLogDownload::readUserKinds()
 {
-    quint8 reply[kReplyCapacity] = {};
-    const int length = readLockInfo(m_run.link(), reply, sizeof reply, m_lock, kFamilyCode, kReadRetries);
+    quint8 reply[kUsersLogReplyCapacity] = {};
+    const int length = readLockInfo(m_run.link(), reply, sizeof reply, m_lock, kFamilyCode, kUsersLogReadRetries);
     // A block too short to hold every slot's character is no answer either.
     if (length < kInfoReplyMinimum) {
-        m_run.fail(kNoAnswerLock);
+        m_run.fail(kUsersLogNoAnswerLock);
         return false;
     }
     for (int slot = 0; slot < audit::kUsersLogEntries; ++slot)
@@ -131,11 +131,11 @@ bool UsersLogDownload::readUserKinds()
 
 bool UsersLogDownload::readEntry(int index)
 {
-    quint8 reply[kReplyCapacity] = {};
+    quint8 reply[kUsersLogReplyCapacity] = {};
     const int length = readUserLogEntry(m_run.link(), reply, sizeof reply, m_lock, quint8(index), kFamilyCode,
-                                        kReadRetries);
+                                        kUsersLogReadRetries);
     if (length < 1) {
-        m_run.fail(kNoAnswerLock);
+        m_run.fail(kUsersLogNoAnswerLock);
         return false;
     }
     if (length > kErrorCodeByte && reply[kStatusByte] == BusReplyStatus::Error
@@ -151,7 +151,7 @@ bool UsersLogDownload::readEntry(int index)
     }
     // Any other error, or a reply too short for the eight data bytes, is not an entry.
     if (reply[kStatusByte] == BusReplyStatus::Error || length < kEntryDataStart + kEntryDataSize) {
-        m_run.fail(kNoAnswerLock);
+        m_run.fail(kUsersLogNoAnswerLock);
         return false;
     }
     const quint8 *data = reply + kEntryDataStart;
