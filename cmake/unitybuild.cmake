@@ -17,8 +17,9 @@ option(HALVEX_UNITY_BUILD "Compile the files of each library in batches (CMake's
 # compilers, and keeps the batch an edited file is recompiled with small. Any size compiles.
 set(HALVEX_UNITY_BATCH_SIZE 16 CACHE STRING "Source files per translation unit of the unity build")
 
+# fuzz_auditfile compiles the command-line tool's sources again, with its own entry point.
 set(HALVEX_UNITY_TARGETS halvex_audit halvex_link halvex_archive halvex_sim halvex_acquire halvex_updatecore
-    halvex_appcore halvex_export halvex_gui halvex-audit-cli)
+    halvex_appcore halvex_export halvex_gui halvex-audit-cli fuzz_auditfile)
 
 function(halvex_unity_build)
     if(NOT HALVEX_UNITY_BUILD)
