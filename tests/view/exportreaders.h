@@ -107,13 +107,26 @@ inline QVector<QStringList> workbookDataRows(const QJsonObject &workbook)
 }
 
 // pdftotext -layout of one page (from 1), or of the whole file for page 0.
+// The font's ligatures (fi, fl, ff...) come back from pdftotext as single characters (U+FB01...);
+// they are spelt out again, so that a text with "fi" in it (a temporary folder's random name, say)
+// is found as it was written.
+inline QString withoutLigatures(QString text)
+{
+    for (int i = text.size() - 1; i >= 0; --i) {
+        const QChar c = text.at(i);
+        if (c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06)
+            text.replace(i, 1, c.decomposition());
+    }
+    return text;
+}
+
 inline QString pdfText(const QString &path, int page = 0)
 {
     QStringList arguments = {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
     if (page > 0)
         arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
     arguments << path << QStringLiteral("-");
-    return QString::fromUtf8(run(QStringLiteral("pdftotext"), arguments).out);
+    return withoutLigatures(QString::fromUtf8(run(QStringLiteral("pdftotext"), arguments).out));
 }
 
 // A field of pdfinfo, e.g. "Pages" or "Page size".
@@ -156,7 +169,7 @@ inline QVector<QVector<Word>> pdfWords(const QString &path)
         QString text = match.captured(5);
         text.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"))
             .replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&amp;"), QLatin1String("&"));
-        pages.last().append(Word{text, match.captured(1).toDouble(), match.captured(2).toDouble(),
+        pages.last().append(Word{withoutLigatures(text), match.captured(1).toDouble(), match.captured(2).toDouble(),
                                  match.captured(3).toDouble(), match.captured(4).toDouble()});
     }
     return pages;

@@ -130,6 +130,8 @@ void TestEventReport::longFooterTextsShowWhole_data()
     QTest::addColumn<QString>("label");
     QTest::newRow("12-hour download line") << "" << "Download time and date: 12/31/2021 11.59.59 PM";
     QTest::newRow("long path") << "reports of the bank security desk/branch vaults/north" << "Download time and date: 31/12/2021 23.59.59";
+    // The font joins f with i or l into one glyph: the words are still there, whole.
+    QTest::newRow("ligatures in the path") << "security office files/flat vaults" << "Download time and date: 31/12/2021 23.59.59";
 }
 
 void TestEventReport::longFooterTextsShowWhole()
